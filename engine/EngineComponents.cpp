@@ -1,0 +1,27 @@
+#include "engine/EngineComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/render/TextMesh.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+namespace engine {
+
+void registerEngineComponents(ComponentRegistry& registry) {
+    registry.add<SkeletonAnimation>("SkeletonAnimation")
+        .field("skeleton", &SkeletonAnimation::skeletonName)
+        .field("animation", &SkeletonAnimation::startAnimation)
+        .field("loop", &SkeletonAnimation::startLoop)
+        .field("skin", &SkeletonAnimation::startSkin)
+        .field("sortingLayer", &SkeletonAnimation::sortingLayer)
+        .field("sortingOrder", &SkeletonAnimation::sortingOrder)
+        .field("rendererEnabled", &SkeletonAnimation::rendererEnabled);
+    registry.add<TextMesh>("TextMesh")
+        .field("text", &TextMesh::text)
+        .field("font", &TextMesh::font)
+        .field("characterSize", &TextMesh::characterSize)
+        .field("fontSize", &TextMesh::fontSize)
+        .field("color", &TextMesh::color)
+        .field("anchor", &TextMesh::anchor);
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "tests/support/World.h"
+
+using namespace engine;
+
+namespace {
+
+struct Holder : Component {
+    std::string label;
+    int count = 0;
+    float speed = 0;
+    bool flag = false;
+    Ref<GameObject> target;
+    Ref<Holder> peer;
+    Ref<GameObject> child;
+    std::vector<std::string> list;
+    bool awokenWithPeerVisible = false;
+    void awake() override { awokenWithPeerVisible = engine()->find("pig") != nullptr; }
+};
+
+struct SceneLoading : ::testing::Test {
+    testing_support::World w{testing_support::sourcePath("tests/engine/core/fixtures")};
+    SceneLoading() {
+        w.engine.registry()
+            .add<Holder>("Holder")
+            .field("label", &Holder::label)
+            .field("count", &Holder::count)
+            .field("speed", &Holder::speed)
+            .field("flag", &Holder::flag)
+            .field("target", &Holder::target)
+            .field("peer", &Holder::peer)
+            .field("child", &Holder::child)
+            .field("list", &Holder::list);
+    }
+    Holder* holder(const char* path) {
+        GameObject* o = w.engine.find(path);
+        return o ? o->getComponent<Holder>() : nullptr;
+    }
+};
+
+TEST_F(SceneLoading, BuildsObjectsFieldsReferencesAndTemplates) {
+    ASSERT_TRUE(w.engine.loadSceneNow("Good"));
+    EXPECT_EQ(w.engine.sceneName(), "Good");
+    Holder* pig = holder("SceneGameObjects/pig");
+    ASSERT_NE(pig, nullptr);
+    EXPECT_EQ(pig->label, "pig");
+    EXPECT_EQ(pig->count, 2);
+    EXPECT_TRUE(pig->flag);
+    EXPECT_EQ(pig->list, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(pig->gameObject().layer(), 8);
+    EXPECT_EQ(pig->transform().position(), Vec3(3, 4, 0));
+    ASSERT_TRUE(pig->target);
+    EXPECT_EQ(pig->target->name(), "sheep");  // references reach inactive objects
+    EXPECT_TRUE(pig->awokenWithPeerVisible);
+
+    GameObject* sheep = w.engine.roots()[0]->findChild("sheep");
+    Holder* sheepHolder = sheep->getComponent<Holder>();
+    EXPECT_EQ(sheepHolder->peer.get(), pig);
+    EXPECT_EQ(sheepHolder->child->name(), "wool");
+    EXPECT_FALSE(sheepHolder->awokenWithPeerVisible);  // inactive: not woken yet
+
+    Holder* cloud = holder("SceneGameObjects/cloud_1");
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(cloud->label, "from template");  // kept from the template
+    EXPECT_EQ(cloud->speed, 3);                // replaced by the instance
+    EXPECT_EQ(cloud->transform().localPosition(), Vec3(1, 2, 0));
+    EXPECT_FALSE(cloud->gameObject().findChild("puff")->activeSelf());
+
+    auto scenes = w.engine.trace().linesOf("scene");
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_NE(scenes[0].find(R"("name":"Good")"), std::string::npos);
+}
+
+TEST_F(SceneLoading, BadContentIsReportedOnceAndTheSceneStays) {
+    ASSERT_TRUE(w.engine.loadSceneNow("Good"));
+    struct Case {
+        const char* scene;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"UnknownType", "scenes/UnknownType.json: A/b: unknown component type \"Nope\""},
+        {"UnknownField", "scenes/UnknownField.json: A: Holder.lable: unknown field"},
+        {"BadReference", "scenes/BadReference.json: A: Holder.target: no object at @A/missing"},
+        {"WrongValue", "scenes/WrongValue.json: A: Holder.count: expected a whole number"},
+        {"Malformed", "scenes/Malformed.json: malformed JSON"},
+        {"MissingTemplate", "template \"Prefabs/Nope\": not found"},
+        {"EscapingTemplate", "\"template\" must be a resource path"},
+        {"SelfTemplate", "templates nest too deeply"},
+        {"NoSuchScene", "scene \"NoSuchScene\" not found"},
+        {"../fixtures/scenes/Good", "not a scene name"},
+    };
+    for (const Case& c : cases) {
+        LogCapture capture;
+        EXPECT_FALSE(w.engine.loadSceneNow(c.scene)) << c.scene;
+        EXPECT_EQ(capture.count(LogLevel::Error), 1) << c.scene;
+        EXPECT_TRUE(capture.contains(LogLevel::Error, c.expected)) << c.scene << ": "
+            << (capture.lines().empty() ? "" : capture.lines()[0].text);
+        EXPECT_EQ(w.engine.sceneName(), "Good");
+        EXPECT_NE(holder("SceneGameObjects/pig"), nullptr);
+    }
+}
+
+TEST_F(SceneLoading, PersistentObjectsSurviveSceneLoads) {
+    ASSERT_TRUE(w.engine.loadSceneNow("Good"));
+    auto& music = w.engine.createObject("Music");
+    w.engine.dontDestroyOnLoad(music);
+    Ref<GameObject> pig(w.engine.find("pig"));
+    w.engine.loadScene("Good");  // deferred to the end of the frame
+    EXPECT_TRUE(pig);
+    w.frames(1);
+    EXPECT_FALSE(pig);
+    EXPECT_NE(w.engine.find("pig"), nullptr);  // the new scene's pig
+    EXPECT_NE(w.engine.find("Music"), nullptr);
+}
+
+TEST_F(SceneLoading, InstantiatesTemplatesAtRunTime) {
+    auto& parent = w.engine.createObject("sky");
+    GameObject* cloud = w.engine.instantiate("Prefabs/Cloud", &parent);
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(cloud->parent(), &parent);
+    EXPECT_EQ(w.engine.find("sky/cloud/puff")->getComponent<Holder>()->label, "puff");
+    LogCapture capture;
+    EXPECT_EQ(w.engine.instantiate("Prefabs/Missing"), nullptr);
+    EXPECT_EQ(capture.count(LogLevel::Error), 1);
+}
+
+}  // namespace

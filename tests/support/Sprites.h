@@ -1,0 +1,45 @@
+#pragma once
+// Builds animated objects for tests from a short skeleton description.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/core/SimpleSprite.h"
+#include "engine/core/Engine.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+namespace testing_support {
+
+struct SkeletonSpec {
+    std::vector<std::pair<std::string, float>> animations;  // catalogue order
+    std::string start;                                      // starting animation, looping
+    std::vector<std::string> skins = {"default"};
+    float mix = 0;
+    bool startLoop = true;
+};
+
+inline std::shared_ptr<const engine::SkeletonData> makeSkeleton(const SkeletonSpec& spec) {
+    nlohmann::json doc = {{"name", "test"}, {"skins", spec.skins}};
+    doc["animations"] = nlohmann::json::array();
+    for (auto& [name, duration] : spec.animations)
+        doc["animations"].push_back({{"name", name}, {"duration", duration}});
+    doc["mix"] = {{"default", spec.mix}};
+    std::string error;
+    auto data = engine::SkeletonData::parse(doc.dump(), "test.json", &error);
+    return data ? std::make_shared<const engine::SkeletonData>(std::move(*data)) : nullptr;
+}
+
+// An object with a skeleton and a SimpleSprite, not yet started (tick a frame to start it).
+inline Brightfold::SimpleSprite& makeSprite(engine::Engine& e, const std::string& name,
+                                            const SkeletonSpec& spec) {
+    auto& obj = e.createObject(name);
+    auto& skeleton = obj.addComponent<engine::SkeletonAnimation>();
+    skeleton.initialize(makeSkeleton(spec));
+    if (!spec.start.empty()) skeleton.state()->setAnimation(0, spec.start, spec.startLoop);
+    return obj.addComponent<Brightfold::SimpleSprite>();
+}
+
+}  // namespace testing_support
