@@ -472,7 +472,8 @@ void SimpleSprite::AnimationEnd_Listener(AnimationState&, int track) {
 
 void SimpleSprite::AnimationLoop_Listener(AnimationState& state, int track, int loopCount) {
     if (isIdleLoopForCallbacks(currentAnimationID(track))) return;
-    if (loopCount == repeatOfCurrentAnimation) {
+    // ">=": a long frame can finish several passes at once and skip the exact count.
+    if (loopCount >= repeatOfCurrentAnimation) {
         state.clearTrack(track);  // the end callback runs inside, counters unchanged
         repeatOfCurrentAnimation = 0;
         if (currentLoop > 0) --currentLoop;

@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Trace.h"
+#include "engine/device/DeviceProfile.h"
 
 namespace engine {
 
@@ -97,6 +98,7 @@ public:
     SettingsStore& settings() { return *settings_; }
     void setSettings(std::unique_ptr<SettingsStore> store);
     Resources& resources() { return *resources_; }
+    DeviceProfile& device() { return device_; }
     ComponentRegistry& registry() { return *registry_; }
 
 private:
@@ -131,6 +133,7 @@ private:
     std::vector<std::function<void()>> hooks_[static_cast<int>(Phase::Count)];
 
     std::shared_ptr<Clock> clock_;
+    DeviceProfile device_;
     NotificationCenter notifications_;
     Trace trace_;
     Scheduler scheduler_;

@@ -1,0 +1,60 @@
+#include "player/runner/RunnerOptions.h"
+
+#include <charconv>
+
+namespace runner {
+
+namespace {
+template <class T>
+bool number(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+}  // namespace
+
+std::optional<std::string> parseArguments(const std::vector<std::string>& args,
+                                          RunnerOptions& out) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) -> bool {
+            if (i + 1 >= args.size()) return false;
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--scene" && value(v)) {
+            out.scene = v;
+        } else if (a == "--screen" && value(v)) {
+            const size_t x = v.find('x');
+            if (x == std::string::npos || !number(v.substr(0, x), out.screenWidth) ||
+                !number(v.substr(x + 1), out.screenHeight) || out.screenWidth <= 0 ||
+                out.screenHeight <= 0)
+                return "--screen: expected WxH, got \"" + v + "\"";
+        } else if (a == "--dpi" && value(v)) {
+            float dpi = 0;
+            if (!number(v, dpi) || dpi <= 0) return "--dpi: expected a positive number";
+            out.dpi = dpi;
+        } else if (a == "--seed" && value(v)) {
+            if (!number(v, out.seed)) return "--seed: expected a whole number";
+        } else if (a == "--profile" && value(v)) {
+            out.profile = v;
+        } else if (a == "--script" && value(v)) {
+            out.script = v;
+        } else if (a == "--trace" && value(v)) {
+            out.trace = v;
+        } else if (a == "--data" && value(v)) {
+            out.dataDir = v;
+        } else if (a == "--services" && value(v)) {
+            if (v != "none" && v != "embedded" && v.rfind("http", 0) != 0)
+                return "--services: expected none, embedded or an http(s) address";
+            out.services = v;
+        } else {
+            return "unknown or incomplete argument \"" + a + "\"";
+        }
+    }
+    if (out.scene.empty()) return "--scene NAME is required";
+    return std::nullopt;
+}
+
+}  // namespace runner

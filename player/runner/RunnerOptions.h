@@ -1,0 +1,27 @@
+#pragma once
+// The command line of the headless runner.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace runner {
+
+struct RunnerOptions {
+    std::string scene;
+    int screenWidth = 1024;
+    int screenHeight = 768;
+    std::optional<float> dpi;
+    uint64_t seed = 1;
+    std::string profile;
+    std::string script;  // "-" for standard input; empty: no script
+    std::string trace;   // "-" for standard output; empty: no trace
+    std::string dataDir;
+    std::string services = "none";
+};
+
+// Fills options from argv; on a bad argument returns the message naming it.
+std::optional<std::string> parseArguments(const std::vector<std::string>& args,
+                                          RunnerOptions& out);
+
+}  // namespace runner
