@@ -1,6 +1,7 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
@@ -21,7 +22,17 @@ void registerEngineComponents(ComponentRegistry& registry) {
         .field("characterSize", &TextMesh::characterSize)
         .field("fontSize", &TextMesh::fontSize)
         .field("color", &TextMesh::color)
-        .field("anchor", &TextMesh::anchor);
+        .field("anchor", &TextMesh::anchor)
+        .field("sortingLayer", &TextMesh::sortingLayer)
+        .field("sortingOrder", &TextMesh::sortingOrder);
+    registry.add<Camera>("Camera")
+        .field("orthographic", &Camera::orthographic)
+        .field("orthographicSize", &Camera::orthographicSize)
+        .field("depth", &Camera::depth)
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("clearsBackground", &Camera::clearsBackground)
+        .field("blurEnabled", &Camera::blurEnabled)
+        .field("blurSize", &Camera::blurSize);
 }
 
 }  // namespace engine

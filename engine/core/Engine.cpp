@@ -79,6 +79,7 @@ void Engine::tick(float dt) {
     realTime_ = realTimeSource_ ? realTimeSource_() : realTime_ + dt;
     trace_.setNow(time_, frame_);
 
+    input_.beginFrame();
     runPhase(Phase::Input);
     startPending();
     fixedAccumulator_ += deltaTime_;

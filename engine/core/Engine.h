@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -17,6 +19,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Trace.h"
 #include "engine/device/DeviceProfile.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -88,6 +91,22 @@ public:
 
     void addPhaseHook(Phase phase, std::function<void()> hook);
 
+    // One object per engine for each room that needs state (physics world, audio, analytics...):
+    // made on first use with the engine as its argument, kept until the engine goes.
+    template <class T>
+    T& room() {
+        const std::type_index key(typeid(T));
+        auto it = rooms_.find(key);
+        if (it == rooms_.end())
+            it = rooms_.emplace(key, std::static_pointer_cast<void>(std::make_shared<T>(*this))).first;
+        return *static_cast<T*>(it->second.get());
+    }
+    template <class T>
+    T* findRoom() const {
+        auto it = rooms_.find(std::type_index(typeid(T)));
+        return it == rooms_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     Random& random() { return Random::global(); }
     Clock& clock() { return *clock_; }
     void setClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
@@ -99,6 +118,7 @@ public:
     void setSettings(std::unique_ptr<SettingsStore> store);
     Resources& resources() { return *resources_; }
     DeviceProfile& device() { return device_; }
+    Input& input() { return input_; }
     ComponentRegistry& registry() { return *registry_; }
 
 private:
@@ -134,6 +154,7 @@ private:
 
     std::shared_ptr<Clock> clock_;
     DeviceProfile device_;
+    Input input_;
     NotificationCenter notifications_;
     Trace trace_;
     Scheduler scheduler_;
@@ -141,6 +162,7 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<ComponentRegistry> registry_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> rooms_;
     Engine* previous_ = nullptr;
 };
 

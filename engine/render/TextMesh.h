@@ -2,12 +2,12 @@
 // A line of text drawn in the world (a "3D text" label) with its font, size, colour and anchor.
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/render/Renderer.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
-class TextMesh : public Component {
+class TextMesh : public Renderer {
 public:
     std::string text;
     std::string font = "Default";

@@ -6,22 +6,19 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/render/Renderer.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 
 namespace engine {
 
-class SkeletonAnimation : public Component {
+class SkeletonAnimation : public Renderer {
 public:
     // Scene fields.
     std::string skeletonName;    // content/skeletons/<name>.json
     std::string startAnimation;  // empty: the data's start animation
     bool startLoop = true;
     std::string startSkin;  // empty: the data's start skin
-    std::string sortingLayer = "Default";
-    int sortingOrder = 0;
-    bool rendererEnabled = true;
 
     void awake() override;
     void update() override;

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the audio room's components ("AudioSource") with their scene fields.
+namespace engine {
+class ComponentRegistry;
+void registerAudioComponents(ComponentRegistry& registry);
+}  // namespace engine
