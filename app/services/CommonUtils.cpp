@@ -1,0 +1,204 @@
+#include "app/services/CommonUtils.h"
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "app/core/SimpleSprite.h"
+#include "engine/core/Random.h"
+#include "engine/device/DeviceProfile.h"
+#include "engine/render/TextMesh.h"
+
+namespace Brightfold {
+
+// Kept here so that json.hpp stays out of every singleton's header.
+std::string readField(const nlohmann::json& v, SingletonType& out) {
+    if (v.is_number_integer()) {
+        const auto n = v.get<long long>();
+        if (n != 0 && n != 1) return "a singleton type must be 0 or 1";
+        out = n == 0 ? SingletonType::SceneSingleton : SingletonType::GameSingleton;
+        return {};
+    }
+    if (v.is_string()) {
+        const auto& s = v.get_ref<const std::string&>();
+        if (s == "SceneSingleton")
+            out = SingletonType::SceneSingleton;
+        else if (s == "GameSingleton")
+            out = SingletonType::GameSingleton;
+        else
+            return "unknown singleton type \"" + s + "\"";
+        return {};
+    }
+    return "a singleton type must be 0, 1, \"SceneSingleton\" or \"GameSingleton\"";
+}
+
+std::vector<std::string> CommonUtils::runnedAnimationIndexArray;
+std::vector<std::string> CommonUtils::runnedSkinIndexArray;
+
+namespace {
+
+constexpr float kFourByThree = 1.3333334f;
+constexpr float kSixteenByNine = 1.7777778f;
+constexpr float kTallPhone = 2.164251f;
+
+const engine::DeviceProfile& device() {
+    static const engine::DeviceProfile fallback;
+    engine::Engine* e = engine::Engine::current();
+    return e ? e->device() : fallback;
+}
+
+float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+
+// The histories belong to one engine's run. A hook holding a token marks the engine that last
+// used them; when that engine is gone the token expires and the next draw starts afresh.
+void bindHistoriesToEngine() {
+    static std::weak_ptr<int> boundRun;
+    engine::Engine* e = engine::Engine::current();
+    if (!e || !boundRun.expired()) return;
+    CommonUtils::resetHistories();
+    auto token = std::make_shared<int>(0);
+    e->addPhaseHook(engine::Phase::Draw, [token] {});
+    boundRun = token;
+}
+
+// The names at first..count-1 of one of the sprite's lists.
+template <class At>
+std::vector<std::string> namesFrom(int count, int first, At nameAt) {
+    std::vector<std::string> out;
+    for (int i = first; i < count; ++i) out.push_back(nameAt(i));
+    return out;
+}
+
+// A random name not in the history; the history is emptied once it could hold all of them.
+std::string pickWithoutRepeat(std::vector<std::string>& history,
+                              const std::vector<std::string>& names) {
+    const int n = static_cast<int>(names.size());
+    if (n == 0) return {};
+    bindHistoriesToEngine();
+    auto& rng = engine::Random::global();
+    auto draw = [&] { return names[static_cast<size_t>(rng.range(0, n))]; };
+    auto seen = [&](const std::string& s) {
+        return std::find(history.begin(), history.end(), s) != history.end();
+    };
+    std::string name = draw();
+    if (static_cast<int>(history.size()) >= n) history.clear();
+    // A list that repeats a name could otherwise leave nothing unseen to draw.
+    if (std::all_of(names.begin(), names.end(), seen)) history.clear();
+    while (!history.empty() && seen(name)) name = draw();
+    history.push_back(name);
+    return name;
+}
+
+}  // namespace
+
+void CommonUtils::resetHistories() {
+    runnedAnimationIndexArray.clear();
+    runnedSkinIndexArray.clear();
+}
+
+float CommonUtils::getScreenAspectRatio() { return device().aspectRatio(); }
+
+float CommonUtils::getCurrentWideScreenScale() {
+    return clamp01((getScreenAspectRatio() - kFourByThree) / 0.44444442f);
+}
+
+float CommonUtils::getCurrentIPhoneXScale() {
+    return clamp01((getScreenAspectRatio() - kSixteenByNine) / 0.3864733f);
+}
+
+bool CommonUtils::IsiPhoneX() { return getScreenAspectRatio() >= kTallPhone; }
+bool CommonUtils::isWideScreen() { return getScreenAspectRatio() >= kSixteenByNine; }
+bool CommonUtils::isPhoneDevice() { return isWideScreen(); }
+bool CommonUtils::isHighResolutionDevice() { return isAndroid() && device().dpi >= 240; }
+bool CommonUtils::isAndroid() { return device().platform == "Android"; }
+int CommonUtils::getAndroidAPILevel() { return isAndroid() ? device().androidApiLevel : 0; }
+
+int CommonUtils::getRandomNumber(int from, int to) {
+    // The generator excludes its upper bound.
+    return engine::Random::global().range(from, to < INT_MAX ? to + 1 : to);
+}
+
+float CommonUtils::getRandomFloatNumber(float from, float to) {
+    return engine::Random::global().range(from, to);
+}
+
+bool CommonUtils::getRandomBool() { return engine::Random::global().range(0, 2) == 1; }
+
+std::string CommonUtils::findRandomSpecificAnimation(const SimpleSprite* sprite) {
+    if (!sprite) return {};
+    return pickWithoutRepeat(runnedAnimationIndexArray,
+                             namesFrom(sprite->getNumberOfSpecificAnimations(), 0, [sprite](int i) {
+                                 return sprite->getSpecificAnimationAtIndex(i);
+                             }));
+}
+
+std::string CommonUtils::findRandomSpecificAndTouchAnimation(const SimpleSprite* sprite) {
+    if (!sprite) return {};
+    return pickWithoutRepeat(
+        runnedAnimationIndexArray,
+        namesFrom(sprite->getNumberOfSpecificAndTouchAnimations(), 0,
+                  [sprite](int i) { return sprite->getSpecificAndTouchAnimationAtIndex(i); }));
+}
+
+std::string CommonUtils::findRandomTouchAnimation(const SimpleSprite* sprite) {
+    if (!sprite) return {};
+    return pickWithoutRepeat(runnedAnimationIndexArray,
+                             namesFrom(sprite->getNumberOfTouchAnimations(), 0, [sprite](int i) {
+                                 return sprite->getTouchAnimationAtIndex(i);
+                             }));
+}
+
+std::string CommonUtils::findRandomSkinForAnimation(const SimpleSprite* sprite) {
+    if (!sprite) return {};
+    // The first skin is the base look and is never drawn.
+    return pickWithoutRepeat(runnedSkinIndexArray,
+                             namesFrom(sprite->getNumberOfSkins(), 1,
+                                       [sprite](int i) { return sprite->getSkinAtIndex(i); }));
+}
+
+void CommonUtils::scaleButtonOnTouch(engine::GameObject* object, bool scaleButton, bool scaleDown,
+                                     engine::Vec3 localScale) {
+    if (!object || !scaleButton) return;
+    engine::Transform& t = object->transform();
+    if (scaleDown) {
+        const engine::Vec3 s = t.localScale();
+        t.setLocalScale({s.x - 0.1f, s.y - 0.1f, s.z - 0.1f});
+    } else {
+        t.setLocalScale(localScale);
+    }
+}
+
+engine::TextMesh* CommonUtils::findChildTextMesh(const engine::GameObject* object) {
+    if (!object) return nullptr;
+    for (const auto& child : object->children())
+        if (child->name() == "button_text") return child->getComponent<engine::TextMesh>();
+    return nullptr;
+}
+
+SimpleSprite* CommonUtils::resolveSprite(std::string_view descriptorID) {
+    engine::Engine* e = engine::Engine::current();
+    if (!e || descriptorID.empty()) return nullptr;
+    engine::GameObject* obj = e->find(descriptorID);
+    return obj ? obj->getComponent<SimpleSprite>() : nullptr;
+}
+
+engine::Color CommonUtils::hexColor(float r, float g, float b, float a) {
+    return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
+}
+
+bool CommonUtils::isScene(std::string_view scene) {
+    engine::Engine* e = engine::Engine::current();
+    return e && e->sceneName() == scene;
+}
+
+engine::Routine CommonUtils::WaitForRealSeconds(float time) {
+    co_await engine::endOfFrame();
+    engine::Engine* e = engine::Engine::current();
+    if (!e) co_return;
+    const double mark = e->realtimeSinceStartup();
+    while ((e = engine::Engine::current()) && e->realtimeSinceStartup() < mark + time)
+        co_await engine::nextFrame();
+}
+
+}  // namespace Brightfold

@@ -1,0 +1,79 @@
+#pragma once
+// Small shared services: screen-shape and platform tests read from the running engine's device
+// profile, random draws (with a no-repeat rule for animation and skin choice), press feedback for
+// buttons, small lookups, colour constants and a wait in real time.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/services/BrightSingletonLazy.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class GameObject;
+class TextMesh;
+}  // namespace engine
+
+namespace Brightfold {
+
+class SimpleSprite;
+
+class CommonUtils : public BrightSingletonLazy<CommonUtils> {
+  public:
+    static const char* TypeName() { return "Brightfold.CommonUtils"; }
+
+    static constexpr engine::Color RED_COLOR{0.77254903f, 0.13725491f, 0.13725491f, 1};
+    static constexpr engine::Color RED_COLOR_INVISIBLE{0.77254903f, 0.13725491f, 0.13725491f, 0};
+    static constexpr engine::Color WHITE_COLOR{1, 1, 1, 1};
+    static constexpr engine::Color WHITE_COLOR_INVISIBLE{1, 1, 1, 0};
+
+    // Names chosen by the no-repeat operations, shared by all sprites. Emptied when a new engine
+    // starts drawing from them.
+    static std::vector<std::string> runnedAnimationIndexArray;
+    static std::vector<std::string> runnedSkinIndexArray;
+    static void resetHistories();
+
+    // Screen shape: longer side over shorter side of the current resolution.
+    static float getScreenAspectRatio();
+    static float getCurrentWideScreenScale();  // 0 at 4:3 .. 1 at 16:9 and wider
+    static float getCurrentIPhoneXScale();     // 0 at 16:9 .. 1 at 2.164251 and wider
+    static bool IsiPhoneX();
+    static bool isWideScreen();
+    static bool isPhoneDevice();
+    static bool isHighResolutionDevice();
+    static bool isAndroid();
+    static bool isIPad() { return false; }
+    static bool isIPhone() { return false; }
+    static bool is35inchDisplay() { return false; }
+    // The device's Android API level; 0 on other platforms.
+    static int getAndroidAPILevel();
+
+    // Random draws from the engine's generator.
+    static int getRandomNumber(int from, int to);  // both included
+    static float getRandomFloatNumber(float from, float to);
+    static bool getRandomBool();
+
+    // A random animation name this sprite has not played since the shared history was emptied;
+    // empty for no sprite or an empty list.
+    static std::string findRandomSpecificAnimation(const SimpleSprite* sprite);
+    static std::string findRandomSpecificAndTouchAnimation(const SimpleSprite* sprite);
+    static std::string findRandomTouchAnimation(const SimpleSprite* sprite);
+    // The same over the sprite's skins from the second one on; empty with fewer than two skins.
+    static std::string findRandomSkinForAnimation(const SimpleSprite* sprite);
+
+    // Press feedback: shrink by 0.1 on each axis, or set the scale back to localScale.
+    static void scaleButtonOnTouch(engine::GameObject* object, bool scaleButton, bool scaleDown,
+                                   engine::Vec3 localScale = engine::Vec3::one());
+    // The text mesh of the first direct child named "button_text", or null.
+    static engine::TextMesh* findChildTextMesh(const engine::GameObject* object);
+    // The sprite of the active object with this name (or path), or null.
+    static SimpleSprite* resolveSprite(std::string_view descriptorID);
+    static engine::Color hexColor(float r, float g, float b, float a);
+    static bool isScene(std::string_view scene);
+
+    // Waits until real time has advanced by `time` seconds, whatever the time scale.
+    static engine::Routine WaitForRealSeconds(float time);
+};
+
+}  // namespace Brightfold
