@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/audio/AudioComponents.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 void registerEngineComponents(ComponentRegistry& registry) {
+    registerAudioComponents(registry);
     registry.add<SkeletonAnimation>("SkeletonAnimation")
         .field("skeleton", &SkeletonAnimation::skeletonName)
         .field("animation", &SkeletonAnimation::startAnimation)

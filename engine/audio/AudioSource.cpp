@@ -28,8 +28,7 @@ float AudioSource::effectiveGain(float volumeScale) const {
     return clampedVolume() * std::max(volumeScale, 0.f) * route;
 }
 
-void AudioSource::startVoice(AudioSystem& sys, Voice& v, AudioClip found, float scale,
-                             bool loops) {
+void AudioSource::startVoice(AudioSystem& sys, Voice& v, AudioClip found, float scale, bool loops) {
     v = Voice{sys.newVoice(), std::move(found), scale, 0, engine()->frameCount(), 0};
     v.gain = effectiveGain(scale);
     sys.backend().start(v.id, v.clip, loops, v.gain,

@@ -17,9 +17,9 @@ class AudioSystem;
 
 class AudioSource : public Component {
 public:
-    std::string clip;  // resource path; empty: none
+    std::string clip;   // resource path; empty: none
     bool loop = false;  // read when play() starts
-    float volume = 1;  // 0..1; values outside are clamped when heard
+    float volume = 1;   // 0..1; values outside are clamped when heard
     bool mute = false;
     bool playOnAwake = true;
     std::string output;  // mixer group; empty: straight to the output

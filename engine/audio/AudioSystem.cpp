@@ -1,7 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -11,41 +10,25 @@
 
 namespace engine {
 
-namespace {
-std::unordered_map<const Engine*, AudioSystem*>& systems() {
-    static std::unordered_map<const Engine*, AudioSystem*> map;
-    return map;
-}
-}  // namespace
+AudioSystem& AudioSystem::of(Engine& engine) { return engine.room<AudioSystem>(); }
 
-AudioSystem& AudioSystem::of(Engine& engine) {
-    if (AudioSystem* s = find(engine)) return *s;
-    std::shared_ptr<AudioSystem> system(new AudioSystem(engine));
-    systems()[&engine] = system.get();
-    // The engine's hook list owns the system, so it lives exactly as long as the engine (its
-    // hooks outlive the objects torn down in the engine's destructor), and an engine made later
-    // at the same address never sees a stale one.
-    engine.addPhaseHook(Phase::EndOfFrame, [system] { system->syncGains(); });
-    return *system;
-}
-
-AudioSystem* AudioSystem::find(const Engine& engine) {
-    auto it = systems().find(&engine);
-    return it == systems().end() ? nullptr : it->second;
-}
+AudioSystem* AudioSystem::find(const Engine& engine) { return engine.findRoom<AudioSystem>(); }
 
 AudioSystem::AudioSystem(Engine& engine)
-    : engine_(engine), backend_(std::make_unique<RecordingAudioBackend>(engine.trace())) {}
-
-// Runs after the engine's other members are gone: touch nothing of the engine here.
-AudioSystem::~AudioSystem() {
-    auto it = systems().find(&engine_);
-    if (it != systems().end() && it->second == this) systems().erase(it);
+    : engine_(engine), backend_(std::make_unique<RecordingAudioBackend>(engine.trace())) {
+    // Hooks outlive the engine's rooms, so the hook checks that this system is still there.
+    std::weak_ptr<bool> alive = alive_;
+    engine.addPhaseHook(Phase::EndOfFrame, [this, alive] {
+        if (!alive.expired()) syncGains();
+    });
 }
 
+// The engine's rooms go after its objects are torn down: nothing plays any more.
+AudioSystem::~AudioSystem() = default;
+
 void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
-    backend_ = backend ? std::move(backend)
-                       : std::make_unique<RecordingAudioBackend>(engine_.trace());
+    backend_ =
+        backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>(engine_.trace());
 }
 
 std::optional<AudioClip> AudioSystem::clip(std::string_view path) const {

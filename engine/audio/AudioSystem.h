@@ -4,8 +4,8 @@
 //   AudioSystem::of(engine).mixer().setFloat("MusicVolume", -80);
 //   AudioSystem::of(engine).setBackend(std::make_unique<DeviceBackend>());   // the player
 //
-// One system per engine, made on first use and gone with the engine. Until a backend is set, a
-// RecordingAudioBackend writes to the engine's trace.
+// One system per engine (the engine's audio room), made on first use and gone with the engine.
+// Until a backend is set, a RecordingAudioBackend writes to the engine's trace.
 #include <memory>
 #include <optional>
 #include <set>
@@ -29,6 +29,8 @@ public:
     // The system of an engine if one was made; never makes one.
     static AudioSystem* find(const Engine& engine);
 
+    // Made by the engine as its room; reach it through of().
+    explicit AudioSystem(Engine& engine);
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
@@ -55,8 +57,6 @@ public:
     void syncGains();
 
 private:
-    explicit AudioSystem(Engine& engine);
-
     Engine& engine_;
     AudioMixer mixer_;
     std::unique_ptr<AudioBackend> backend_;
@@ -64,6 +64,7 @@ private:
     std::vector<Ref<AudioSource>> live_;
     std::set<std::string, std::less<>> warnedGroups_;
     std::set<std::string, std::less<>> warnedClips_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // seen by the frame hook
 };
 
 }  // namespace engine

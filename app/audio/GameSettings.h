@@ -1,0 +1,63 @@
+#pragma once
+// The user's switches (music, sounds, volume limit) read from stored settings, the volume levels
+// every sound and the music take from them, and the music fade. All class-wide and stateless:
+// the switches are read each time, so a change is seen everywhere at once.
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace Brightfold {
+
+class GameSettings {
+public:
+    // Seconds of every music switch made by a grown-up.
+    static constexpr float MUSIC_FADE_TIME = 1;
+
+    // A level for a 4:3 and a 16:9 screen, between them by the wide-screen scale (0 .. 1).
+    struct ScreenLevel {
+        float at4x3;
+        float at16x9;
+        float at(float wideScreenScale) const;
+    };
+    static constexpr ScreenLevel MUSIC_MAX{0.5f, 0.5f};
+    static constexpr ScreenLevel MUSIC_MIN{0.25f, 0.25f};
+    static constexpr ScreenLevel SOUNDS_MAX{1.f, 1.f};
+    static constexpr ScreenLevel SOUNDS_MIN{0.5f, 0.5f};
+
+    // The stored switch equals "on".
+    static bool settingMusicIsOn();
+    static bool settingSoundIsOn();
+    static bool settingLimitIsOn();
+    // Missing reads as off.
+    static bool settingCameraZoomIsOn();
+    // Missing reads as on: only "off" hides the promotion.
+    static bool settingMoreAppsButtonIsOn();
+
+    // Levels 0 .. 1; the "proper" ones pick the minimum when the limit is on.
+    static float findProperMusicVolume();
+    static float findMinVolume();
+    static float findMaxVolume();
+    static float findProperSoundsVolume();
+    static float findSoundsMinVolume();
+    static float findSoundsMaxVolume();
+    // Sounds minimum / sounds maximum.
+    static float findReducedVolumePercentage();
+    // volume x the reduction with the limit on, else volume; ...IfIncreased undoes it.
+    static float findCustomVolumeIfReduced(float volume);
+    static float findCustomVolumeIfIncreased(float volume);
+
+    // 0 with sounds off; the standard sounds level for a volume of 0; else the volume reduced by
+    // the limit.
+    static void setProperSoundsVolume(engine::AudioSource& source, float volume);
+    // The music level with music on, else 0.
+    static void setProperMusicVolume(engine::AudioSource& source);
+
+    // Fades the audio source of `music` from startVolume to endVolume over about `timer`
+    // seconds; run it on the caller's component (startRoutine). A fade up from 0 plays the clip
+    // from its start; a fade to 0 stops it at the end. A timer of 0 or less is an instant change.
+    static engine::Routine fadeAudio(engine::Ref<engine::GameObject> music, float timer,
+                                     float startVolume, float endVolume);
+};
+
+}  // namespace Brightfold
