@@ -28,6 +28,8 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
+    // The same answer without walking the parents: onEnable ran and onDisable has not.
+    bool isLive() const { return enableCalled_ && !destroying_; }
 
     // Timed routines and repeating timers owned by this component. They stop for good when the
     // object is deactivated or destroyed.

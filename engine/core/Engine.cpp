@@ -128,7 +128,7 @@ void visit(GameObject& o, bool late) {
     const auto& comps = o.components();
     for (size_t i = 0; i < comps.size(); ++i) {
         Component& c = *comps[i];
-        if (!c.isActiveAndEnabled()) continue;
+        if (!c.isLive()) continue;
         if (late)
             c.lateUpdate();
         else
