@@ -2,7 +2,9 @@
 
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/TextMesh.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
@@ -10,6 +12,8 @@ namespace engine {
 
 void registerEngineComponents(ComponentRegistry& registry) {
     registerAudioComponents(registry);
+    registerPhysicsComponents(registry);
+    registerRenderComponents(registry);
     registry.add<SkeletonAnimation>("SkeletonAnimation")
         .field("skeleton", &SkeletonAnimation::skeletonName)
         .field("animation", &SkeletonAnimation::startAnimation)

@@ -218,10 +218,13 @@ float SimpleSprite::findLongestIdleSpecialAnimationDuration() const {
     return longest;
 }
 
-std::string SimpleSprite::currentAnimationID(int track) const {
-    if (!_animationState || !_skeletonAnimation) return {};
+std::string SimpleSprite::currentAnimationID(int track) const { return currentAnimationName(track); }
+
+const std::string& SimpleSprite::currentAnimationName(int track) const {
+    static const std::string kNone;
+    if (!_animationState || !_skeletonAnimation) return kNone;
     const engine::TrackEntry* e = _animationState->getCurrent(track);
-    return e ? e->animationName() : std::string();
+    return e ? e->animationName() : kNone;
 }
 
 // ---- skins, renderer ----------------------------------------------------------------------

@@ -17,6 +17,13 @@
 #include "engine/core/Ref.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
+namespace engine {
+class AudioSource;
+class Camera;
+class HingeJoint2D;
+class Rigidbody2D;
+}  // namespace engine
+
 namespace Brightfold {
 
 using engine::Vec2;
@@ -91,6 +98,10 @@ public:
     Vec3 currentDragPosition;
     bool dragSwingEnabled = false;
     float fingerToUpVectorOffset = 0;
+    engine::Ref<engine::Rigidbody2D> _rigidbodySwing;
+    engine::Ref<engine::HingeJoint2D> _hingeJoint;
+    engine::Ref<engine::Camera> _camera;
+    engine::Ref<engine::AudioSource> audioSource;
 
     void start() override;
     void update() override;
@@ -129,6 +140,8 @@ public:
     std::optional<std::string> resolveAnimationThatContains(std::string_view animationDesc) const;
     std::string currentAnimationID() const { return currentAnimationID(0); }
     std::string currentAnimationID(int _currentTrack) const;
+    // The same name without a copy; valid until the track changes.
+    const std::string& currentAnimationName(int track) const;
     int getCurrentTrack() const { return currentTrack; }
     int getNumberOfSpecificAnimations() const;
     std::string getSpecificAnimationAtIndex(int _index) const;
@@ -179,6 +192,50 @@ public:
     std::string getSortingLayer() const;
     int getSortingLayerOrder() const;
     void flip();
+    // Box colliders by their position in the object's list of box colliders.
+    bool isTouchOnCollider(int _numberOfCollider) const;
+    bool disableCollider(int _numberOfCollider, bool _colliderDisabled);
+
+    // Presses on the object's colliders, as the engine reports them.
+    void onMouseDown() override;
+    void onMouseDrag() override;
+    void onMouseUp() override;
+
+    // Sounds: "Sounds/" + folder + "/" + name; the default folder is the scene name + "/" + the
+    // skeleton object's name. Only with the sound setting on; a clip that does not exist plays
+    // nothing. Pass delays as floats.
+    void playSound(const std::string& _soundName) {
+        playSound(_soundName, false, defaultSoundFolder());
+    }
+    void playSound(const std::string& _soundName, bool _loop) {
+        playSound(_soundName, _loop, defaultSoundFolder());
+    }
+    void playSound(const std::string& _soundName, const std::string& _sourceFolder) {
+        playSound(_soundName, false, _sourceFolder);
+    }
+    void playSound(const std::string& _soundName, const char* _sourceFolder) {
+        playSound(_soundName, false, std::string(_sourceFolder));
+    }
+    void playSound(const std::string& _soundName, bool _loop, const std::string& _sourceFolder);
+    void playSound(const std::string& _soundName, float _delay);
+    void playSound(const std::string& _soundName, bool _loop, float _delay);
+    void playSound(const std::string& _soundName, const std::string& _sourceFolder, float _delay);
+    void playSound(const std::string& _soundName, const char* _sourceFolder, float _delay) {
+        playSound(_soundName, std::string(_sourceFolder), _delay);
+    }
+    // On the audio source of the scene object named this object's name + _objectName.
+    void playSecondarySound(const std::string& _soundName, bool _loop,
+                            const std::string& _objectName);
+    void playSecondarySound(const std::string& _soundName, const std::string& _objectName) {
+        playSecondarySound(_soundName, false, _objectName);
+    }
+    void stopSecondarySound(const std::string& _objectName);
+    void stopSecondarySound(const std::string& _objectName, float _delay);
+    void playCurrentSound();
+    void stopSound();
+    void setSoundVolume(float _volumeValue);
+    void setStandardSoundVolume();
+    std::string defaultSoundFolder() const;
 
     // The runtime's callbacks.
     void AnimationStart_Listener(engine::AnimationState& state, int trackIndex);
@@ -197,6 +254,11 @@ protected:
     virtual void stopSoundIfAllowed();
     virtual void sendTouchAnalytics();
     void movementStep();
+    void dragStep();
+    void swingStep();
+    engine::Camera* mainCamera() const;
+    Vec2 fingerScreenPoint() const;
+    Vec3 fingerWorldPoint(Vec2 screenPoint) const;
 
 private:
     enum class List { Specific, Touch, SpecificOrTouch, IdleSpecial };

@@ -1,17 +1,98 @@
-// SimpleSprite: presses (real and simulated), the touch step, and movement to anchors.
-#include "app/core/SimpleSprite.h"
+// SimpleSprite: presses (real and simulated), drags and swings, movement to anchors, and sounds.
+#include <algorithm>
+#include <cmath>
+#include <map>
 
+#include "app/audio/GameSettings.h"
+#include "app/camera/CameraZoom.h"
+#include "app/core/SimpleSprite.h"
+#include "engine/analytics/Analytics.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 
 namespace Brightfold {
 
 using engine::Routine;
 
+namespace {
+
+// While an object is dragged or swung, a finger on it must not pan the zoomed camera.
+void setDisallowFingerDrag(bool on) {
+    if (CameraZoom* zoom = CameraZoom::GetInstance()) zoom->disallowFingerDrag = on;
+}
+
+// The unsigned angle in degrees between two directions; 0 when either has no length.
+float angleBetween(Vec2 a, Vec2 b) {
+    const float la = a.length(), lb = b.length();
+    if (la < 1e-15f || lb < 1e-15f) return 0;
+    const float c = std::clamp((a.x * b.x + a.y * b.y) / (la * lb), -1.f, 1.f);
+    return std::acos(c) / engine::kDegToRad;
+}
+
+bool clipExists(engine::Engine& e, const std::string& path) {
+    return engine::AudioSystem::of(e).clip(path).has_value();
+}
+
+}  // namespace
+
+// ---- start-time setup -----------------------------------------------------------------------
+
+void SimpleSprite::startSound() {
+    if (engine::Engine* e = engine()) {
+        engine::GameObject* cam = e->find("Main Camera");
+        _camera = cam ? cam->getComponent<engine::Camera>() : nullptr;
+    }
+    audioSource = gameObject().addComponent<engine::AudioSource>();
+    if (dragSwingEnabled) {
+        _rigidbodySwing = gameObject().getComponent<engine::Rigidbody2D>();
+        _hingeJoint = gameObject().getComponent<engine::HingeJoint2D>();
+    }
+    if (soundVolume == 0) {
+        setStandardSoundVolume();
+    } else {
+        customMaxSoundVolume = soundVolume;
+        setSoundVolume(soundVolume);
+    }
+}
+
+// ---- the finger ------------------------------------------------------------------------------
+
+engine::Camera* SimpleSprite::mainCamera() const {
+    // A camera made after this object started is found at the moment of use.
+    return _camera ? _camera.get() : engine::Camera::main();
+}
+
+Vec2 SimpleSprite::fingerScreenPoint() const {
+    engine::Engine* e = engine();
+    return e ? e->input().mousePosition() : touchPoint;
+}
+
+Vec3 SimpleSprite::fingerWorldPoint(Vec2 screenPoint) const {
+    const Vec3 screen(screenPoint.x, screenPoint.y, dragScreenPoint.z);
+    engine::Camera* cam = mainCamera();
+    return cam ? cam->screenToWorldPoint(screen) : screen;
+}
+
+// ---- press, release, drag -------------------------------------------------------------------
+
+void SimpleSprite::onMouseDown() { press(fingerScreenPoint(), false); }
+
 void SimpleSprite::press(Vec2 screenPoint, bool /*simulated*/) {
     if (touchDisabled) return;
     touchPoint = screenPoint;
+    touchScreenToWorldPoint = fingerWorldPoint(screenPoint);
+    if (dragEnabled)
+        dragOffset = transform().position() - touchScreenToWorldPoint + additionalOffset;
+    else if (dragSwingEnabled)
+        fingerToUpVectorOffset = transform().worldToLocal(touchScreenToWorldPoint).x;
     currentTrack = 0;
-    post(SIMPLE_SPRITE_TOUCH_BEGAN);
+    post(SIMPLE_SPRITE_TOUCH_BEGAN);  // scripts may change the touch animation or lock here
     touchStep();
     if (!autoplay) sendTouchAnalytics();
 }
@@ -31,25 +112,122 @@ void SimpleSprite::touchStep() {
     playTouchSound();
 }
 
+void SimpleSprite::onMouseUp() {
+    if (touchDisabled) return;
+    if (dragEnabled) setDisallowFingerDrag(false);
+    if (dragSwingEnabled) {
+        if (engine::Rigidbody2D* body = _rigidbodySwing.get()) body->setKinematic(false);
+        setDisallowFingerDrag(false);
+    }
+    currentTrack = 0;
+    post(SIMPLE_SPRITE_TOUCH_ENDED);
+}
+
+// Drags ignore the touch lock: a locked object still follows the finger.
+void SimpleSprite::onMouseDrag() {
+    if (dragEnabled)
+        dragStep();
+    else if (dragSwingEnabled)
+        swingStep();
+    else
+        return;
+    post(SIMPLE_SPRITE_DRAG_MOVING);
+}
+
+void SimpleSprite::dragStep() {
+    setDisallowFingerDrag(true);
+    const Vec3 p = fingerWorldPoint(fingerScreenPoint()) + dragOffset;
+    currentDragPosition = p;  // unclamped: scripts test where the finger asks for
+    Vec3 at = p;
+    if (p.x < dragAreaStart.x) at.x = dragAreaStart.x;
+    if (p.x > dragAreaEnd.x) at.x = dragAreaEnd.x;
+    if (p.y < dragAreaStart.y) at.y = dragAreaStart.y;
+    if (p.y > dragAreaEnd.y) at.y = dragAreaEnd.y;
+    transform().setPosition(at);
+}
+
+// Points the object's up axis from the finger toward its hinge anchor (away from it for a
+// negative gravity scale), so the object hangs toward the finger; on release physics takes over.
+void SimpleSprite::swingStep() {
+    setDisallowFingerDrag(true);
+    engine::HingeJoint2D* hinge = _hingeJoint.get();
+    if (!hinge) return;
+    engine::Transform& t = transform();
+    const float depth = t.position().z;
+    Vec3 finger = fingerWorldPoint(fingerScreenPoint());
+    finger.z = depth;
+    Vec3 local = t.worldToLocal(finger);
+    local.x -= fingerToUpVectorOffset;
+    const Vec2 target = t.localToWorld(local).xy();
+    Vec2 anchor = hinge->connectedAnchor;  // world space unless it hangs on another body
+    if (engine::Rigidbody2D* other = hinge->connectedBody.get())
+        anchor = other->transform().localToWorld(Vec3(anchor)).xy();
+    // Only the plane counts: the object's own depth is no offset.
+    if (t.worldToLocal(Vec3(anchor.x, anchor.y, depth)).xy().length() > 1e-4f) {
+        engine::Log::warning(
+            "The part with an anchor offset to the transform is broken right now, needs fixing");
+        return;
+    }
+    engine::Rigidbody2D* body = _rigidbodySwing.get();
+    const bool gravityUp = !body || body->gravityScale >= 0;
+    const Vec2 v = gravityUp ? anchor - target : target - anchor;
+    const float sign = v.x >= 0 ? 1.f : -1.f;
+    const float lower = std::min(hinge->lowerAngle, hinge->upperAngle);
+    const float upper = std::max(hinge->lowerAngle, hinge->upperAngle);
+    const float angle = std::clamp(-sign * angleBetween({0, 1}, v), lower, upper);
+    t.setEulerAngles({0, 0, angle});
+}
+
 void SimpleSprite::playTouchAnimation() { touchStep(); }
 
 void SimpleSprite::playTouchAnimation(float delay) {
     if (delay <= 0) {
-        press(touchPoint, true);
+        press(fingerScreenPoint(), true);
         return;
     }
     startRoutine([](SimpleSprite* self, float delay) -> Routine {
         co_await engine::seconds(delay);
-        self->press(self->touchPoint, true);
+        self->press(self->fingerScreenPoint(), true);
     }(this, delay));
 }
 
-void SimpleSprite::thumbStartAnimation() { press(touchPoint, true); }
+void SimpleSprite::thumbStartAnimation() { press(fingerScreenPoint(), true); }
 
 void SimpleSprite::playMoveAnimationOnTouch(float delay) {
     moveOnTouch = true;
     playTouchAnimation(delay);
 }
+
+void SimpleSprite::sendTouchAnalytics() {
+    engine::Engine* e = engine();
+    if (!e) return;
+    e->room<engine::Analytics>().customEvent(
+        "BF_ANIMATIONS", {{"Game Object Name", descriptorID}, {"Scene", e->sceneName()}});
+}
+
+// ---- colliders -------------------------------------------------------------------------------
+
+bool SimpleSprite::isTouchOnCollider(int n) const {
+    const auto boxes = gameObject().getComponents<engine::BoxCollider2D>();
+    if (n < 0 || n >= static_cast<int>(boxes.size())) {
+        engine::Log::warning(gameObject().name() + ": no box collider " + std::to_string(n));
+        return false;
+    }
+    return boxes[static_cast<size_t>(n)]->overlapPoint(fingerWorldPoint(fingerScreenPoint()).xy());
+}
+
+bool SimpleSprite::disableCollider(int n, bool disabled) {
+    const auto boxes = gameObject().getComponents<engine::BoxCollider2D>();
+    if (n < 0 || n >= static_cast<int>(boxes.size())) {
+        engine::Log::warning(gameObject().name() + ": no box collider " + std::to_string(n));
+        return false;
+    }
+    engine::BoxCollider2D* box = boxes[static_cast<size_t>(n)];
+    box->setEnabled(!disabled);
+    return box->enabled();
+}
+
+// ---- movement --------------------------------------------------------------------------------
 
 void SimpleSprite::moveBy() { moveBy(false); }
 
@@ -93,7 +271,8 @@ void SimpleSprite::setNewMoveAnchor(const std::string& name) {
 
 void SimpleSprite::movementStep() {
     if (!isMoving) return;
-    Vec3 target = moveAnchor ? moveAnchor->transform().position() : initialPosition + movingDistance;
+    Vec3 target =
+        moveAnchor ? moveAnchor->transform().position() : initialPosition + movingDistance;
     const Vec3 here = transform().position();
     if (ignoreYAxis) target.y = here.y;
     const Vec3 delta = target - here;
@@ -127,12 +306,104 @@ bool SimpleSprite::isCurrentDragPositionInRect(float sx, float sy, float ex, flo
     return p.x >= sx && p.x <= ex && p.y >= sy && p.y <= ey;
 }
 
-// Sound and analytics reach the audio room and the analytics service; until those are wired to
-// the object these do nothing.
-void SimpleSprite::startSound() {}
-void SimpleSprite::playTouchSound() {}
-void SimpleSprite::playMoveSound() {}
-void SimpleSprite::stopSoundIfAllowed() {}
-void SimpleSprite::sendTouchAnalytics() {}
+// ---- sounds ----------------------------------------------------------------------------------
+
+std::string SimpleSprite::defaultSoundFolder() const {
+    engine::Engine* e = engine();
+    return (e ? e->sceneName() : std::string()) + "/" + getSkeletonName();
+}
+
+void SimpleSprite::playSound(const std::string& name, bool loop, const std::string& folder) {
+    engine::Engine* e = engine();
+    engine::AudioSource* source = audioSource.get();
+    if (!e || !source || !GameSettings::settingSoundIsOn()) return;
+    const std::string path = "Sounds/" + folder + "/" + name;
+    if (!clipExists(*e, path)) return;  // a sound without a clip plays nothing, silently
+    source->clip = path;
+    source->loop = loop;
+    source->play();
+}
+
+void SimpleSprite::playSound(const std::string& name, float delay) {
+    playSound(name, false, delay);
+}
+
+void SimpleSprite::playSound(const std::string& name, bool loop, float delay) {
+    startRoutine([](SimpleSprite* self, std::string name, bool loop, float delay) -> Routine {
+        co_await engine::seconds(delay);
+        self->playSound(name, loop, self->defaultSoundFolder());
+    }(this, name, loop, delay));
+}
+
+void SimpleSprite::playSound(const std::string& name, const std::string& folder, float delay) {
+    startRoutine(
+        [](SimpleSprite* self, std::string name, std::string folder, float delay) -> Routine {
+            co_await engine::seconds(delay);
+            self->playSound(name, false, folder);
+        }(this, name, folder, delay));
+}
+
+void SimpleSprite::playSecondarySound(const std::string& name, bool loop,
+                                      const std::string& suffix) {
+    engine::Engine* e = engine();
+    if (!e || !GameSettings::settingSoundIsOn()) return;
+    const std::string path = "Sounds/" + defaultSoundFolder() + "/" + name;
+    if (!clipExists(*e, path)) return;
+    engine::GameObject* other = e->find(gameObject().name() + suffix);
+    engine::AudioSource* source = other ? other->getComponent<engine::AudioSource>() : nullptr;
+    if (!source) {
+        engine::Log::warning(gameObject().name() + ": no audio source on \"" + gameObject().name() +
+                             suffix + "\" for a secondary sound");
+        return;
+    }
+    source->clip = path;
+    source->loop = loop;
+    source->play();
+}
+
+void SimpleSprite::stopSecondarySound(const std::string& suffix) {
+    engine::Engine* e = engine();
+    if (!e || !GameSettings::settingSoundIsOn()) return;
+    engine::GameObject* other = e->find(gameObject().name() + suffix);
+    if (engine::AudioSource* source = other ? other->getComponent<engine::AudioSource>() : nullptr)
+        source->stop();
+}
+
+void SimpleSprite::stopSecondarySound(const std::string& suffix, float delay) {
+    startRoutine([](SimpleSprite* self, std::string suffix, float delay) -> Routine {
+        co_await engine::seconds(delay);
+        self->stopSecondarySound(suffix);
+    }(this, suffix, delay));
+}
+
+void SimpleSprite::playCurrentSound() {
+    if (engine::AudioSource* source = audioSource.get()) source->play();
+}
+
+void SimpleSprite::stopSound() {
+    engine::AudioSource* source = audioSource.get();
+    if (source && GameSettings::settingSoundIsOn()) source->stop();
+}
+
+void SimpleSprite::setSoundVolume(float v) {
+    if (engine::AudioSource* source = audioSource.get())
+        source->volume = GameSettings::findCustomVolumeIfReduced(v);
+    soundVolume = v;
+}
+
+void SimpleSprite::setStandardSoundVolume() {
+    engine::AudioSource* source = audioSource.get();
+    if (!source) return;
+    GameSettings::setProperSoundsVolume(*source, customMaxSoundVolume);
+    soundVolume = GameSettings::findCustomVolumeIfIncreased(source->volume);
+}
+
+void SimpleSprite::playTouchSound() { playSound(soundOnTouch); }
+void SimpleSprite::playMoveSound() { playSound(soundMoveLoop, true); }
+
+void SimpleSprite::stopSoundIfAllowed() {
+    engine::AudioSource* source = audioSource.get();
+    if (source && source->isPlaying() && !doNotStopSound) stopSound();
+}
 
 }  // namespace Brightfold

@@ -65,8 +65,10 @@ void SpriteTimelinePolicy::handleGeneralEventTriggeredNotification(const Notific
     else if (n.name == SimpleSprite::SIMPLE_SPRITE_DRAG_MOVING)
         handler = &SpriteTimelinePolicy::handleTrigger_DragMoving;
     if (!handler) return;
+    static const std::string kNone;
     auto* sprite = dynamic_cast<SimpleSprite*>(n.sender);
-    const std::string id = sprite ? sprite->currentAnimationID(sprite->getCurrentTrack()) : "";
+    // Read at delivery: a handler that changes the track sees later deliveries change too.
+    const std::string& id = sprite ? sprite->currentAnimationName(sprite->getCurrentTrack()) : kNone;
     (this->*handler)(n, sprite, id);
 }
 

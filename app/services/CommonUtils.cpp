@@ -1,11 +1,16 @@
 #include "app/services/CommonUtils.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "app/core/SimpleSprite.h"
+#include "app/services/BF_Connectivity.h"
+#include "app/services/BF_Helper.h"
+#include "app/services/CommonUtils_Android.h"
+#include "app/text/LanguageCodes.h"
 #include "engine/core/Random.h"
 #include "engine/device/DeviceProfile.h"
 #include "engine/render/TextMesh.h"
@@ -199,6 +204,104 @@ engine::Routine CommonUtils::WaitForRealSeconds(float time) {
     const double mark = e->realtimeSinceStartup();
     while ((e = engine::Engine::current()) && e->realtimeSinceStartup() < mark + time)
         co_await engine::nextFrame();
+}
+
+namespace {
+
+// Letters, digits and "-._~" go as they are; every other byte as %XX.
+std::string queryValue(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+    return out;
+}
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+std::string resolveStoreLink(std::string link) {
+    std::string country = LanguageCodes::getCountryCode();
+    for (char& c : country) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    replaceAll(link, CommonUtils::APP_ID, BF_Helper::APP_BUNDLE_ID());
+    replaceAll(link, CommonUtils::COUNTRY_CODE, queryValue(country));
+    return link;
+}
+
+}  // namespace
+
+std::string CommonUtils::getRemoteWebcallParameters() {
+    std::string model = device().model;
+    std::replace(model.begin(), model.end(), ' ', '-');
+    return "?bundle-id=" + queryValue(BF_Helper::APP_BUNDLE_ID()) +
+           "&app-id=" + queryValue(BF_Helper::STORE_APP_ID()) +
+           "&lang=" + queryValue(LanguageCodes::getLanguageCode()) +
+           "&country=" + queryValue(LanguageCodes::getCountryCode()) +
+           "&target-store=" + queryValue(BF_Helper::TARGET_STORE()) + "&model=" + queryValue(model);
+}
+
+bool CommonUtils::receivedResponseError(const engine::WebResult& response) {
+    if (!response.error.empty()) return true;
+    if (!isInternetConnectionAvailable()) return true;
+    const std::string& body = response.body;
+    if (body.find("<Error>") != std::string::npos && body.find("</Error>") != std::string::npos)
+        return true;
+    return body.empty();
+}
+
+bool CommonUtils::isInternetConnectionAvailable() {
+    // Once quitting, the monitor answers none: ask nothing, so nothing is logged.
+    engine::Engine* e = engine::Engine::current();
+    if (!e || e->quitRequested()) return false;
+    BF_Connectivity* c = BF_Connectivity::I();
+    return c && c->IsInternetConnectionAvailable();
+}
+
+std::string CommonUtils::resolveAppStoreLink() { return resolveStoreLink(APP_STORE_LINK); }
+
+std::string CommonUtils::resolveAppStoreReviewLink() {
+    return resolveStoreLink(APP_STORE_REVIEW_LINK);
+}
+
+bool CommonUtils::filterInstalledApps(std::string_view appScheme) {
+    return isAndroid() && CommonUtils_Android::_filterInstalledApps(appScheme);
+}
+
+bool CommonUtils::playVideoFromURL(std::string_view videoURL) {
+    return isAndroid() && CommonUtils_Android::_playVideoFromURL(videoURL);
+}
+
+void CommonUtils::WhenInternetConnectionAvailable(std::function<void()> action,
+                                                  float refreshInterval, const std::string& id) {
+    if (auto it = WaitForConnectionCoByID.find(id); it != WaitForConnectionCoByID.end()) {
+        stopRoutine(it->second);
+        WaitForConnectionCoByID.erase(it);
+    }
+    if (!action) return;
+    if (isInternetConnectionAvailable()) {
+        action();
+        return;
+    }
+    const engine::RoutineHandle wait =
+        startRoutine(waitForConnection(std::move(action), refreshInterval, id));
+    if (!id.empty() && wait) WaitForConnectionCoByID[id] = wait;
+}
+
+engine::Routine CommonUtils::waitForConnection(std::function<void()> action, float refreshInterval,
+                                               std::string id) {
+    while (!isInternetConnectionAvailable()) co_await engine::realSeconds(refreshInterval);
+    if (!id.empty()) WaitForConnectionCoByID.erase(id);
+    action();
 }
 
 }  // namespace Brightfold

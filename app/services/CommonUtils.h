@@ -2,6 +2,8 @@
 // Small shared services: screen-shape and platform tests read from the running engine's device
 // profile, random draws (with a no-repeat rule for animation and skin choice), press feedback for
 // buttons, small lookups, colour constants and a wait in real time.
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "app/services/BrightSingletonLazy.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/net/WebResult.h"
 
 namespace engine {
 class GameObject;
@@ -74,6 +77,41 @@ class CommonUtils : public BrightSingletonLazy<CommonUtils> {
 
     // Waits until real time has advanced by `time` seconds, whatever the time scale.
     static engine::Routine WaitForRealSeconds(float time);
+
+    // The network, the store and the native utility class.
+    static constexpr const char* APP_ID = "{APP_ID}";
+    static constexpr const char* COUNTRY_CODE = "{COUNTRY_CODE}";
+    static constexpr const char* APP_STORE_LINK = "market://details?id={APP_ID}";
+    static constexpr const char* APP_STORE_REVIEW_LINK = "market://details?id={APP_ID}";
+
+    // The query every call to the maker's services carries: "?bundle-id=..&app-id=..&lang=..
+    // &country=..&target-store=..&model=.." (blanks of the model as "-"). Values are sent as
+    // they are, except that characters outside letters, digits and "-._~" are percent-encoded
+    // so no device text can break the address.
+    static std::string getRemoteWebcallParameters();
+    // A failed response: an error, no connection by the monitor, an "<Error>" element, or an
+    // empty body.
+    static bool receivedResponseError(const engine::WebResult& response);
+    static bool isInternetConnectionAvailable();
+    // The store page of this app ("market://details?id=<bundle id>").
+    static std::string resolveAppStoreLink();
+    static std::string resolveAppStoreReviewLink();
+    // Whether the app with this Android package name is installed (false off Android).
+    static bool filterInstalledApps(std::string_view appScheme);
+    // Hands a video address to the device's player (Android only); false when refused.
+    static bool playVideoFromURL(std::string_view videoURL);
+    static void disableIOSMuteButton() {}
+
+    // The polling wait for a connection: runs the action now when connected, else tests every
+    // refreshInterval real seconds and runs it once connected. A wait under the same non-empty
+    // id is stopped first.
+    void WhenInternetConnectionAvailable(std::function<void()> action, float refreshInterval,
+                                         const std::string& id);
+    std::map<std::string, engine::RoutineHandle> WaitForConnectionCoByID;
+
+  private:
+    engine::Routine waitForConnection(std::function<void()> action, float refreshInterval,
+                                      std::string id);
 };
 
 }  // namespace Brightfold

@@ -103,6 +103,17 @@ std::string readField(const json& v, std::vector<float>& out) {
     return {};
 }
 
+std::string readField(const json& v, std::vector<Color>& out) {
+    if (!v.is_array()) return "expected an array of colours";
+    out.clear();
+    for (auto& e : v) {
+        Color c;
+        if (auto err = readField(e, c); !err.empty()) return "expected an array of colours";
+        out.push_back(c);
+    }
+    return {};
+}
+
 std::string readObjectRef(const json& v, GameObject& holder, const RefResolver& resolve,
                           GameObject*& out) {
     out = nullptr;

@@ -37,6 +37,7 @@ std::string readField(const nlohmann::json& v, Vec3& out);
 std::string readField(const nlohmann::json& v, Color& out);
 std::string readField(const nlohmann::json& v, std::vector<std::string>& out);
 std::string readField(const nlohmann::json& v, std::vector<float>& out);
+std::string readField(const nlohmann::json& v, std::vector<Color>& out);
 std::string readObjectRef(const nlohmann::json& v, GameObject& holder, const RefResolver& resolve,
                           GameObject*& out);
 

@@ -4,7 +4,8 @@ namespace engine {
 
 const std::vector<std::string>& SortingLayers::names() {
     static const std::vector<std::string> kNames = {
-        "Background", "Far", "Middle", "Default", "Objects", "Front", "Foreground", "HUD", "UI"};
+        "Background", "SkyLayer", "Far",      "Middle", "Default", "Objects",
+        "Front",      "Foreground", "HUDLayer", "HUD",    "UI"};
     return kNames;
 }
 
@@ -12,7 +13,13 @@ int SortingLayers::index(std::string_view name) {
     const auto& n = names();
     for (size_t i = 0; i < n.size(); ++i)
         if (n[i] == name) return static_cast<int>(i);
-    return 3;  // "Default"
+    static const int kDefault = [] {
+        const auto& all = names();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i] == "Default") return static_cast<int>(i);
+        return 0;
+    }();
+    return kDefault;
 }
 
 }  // namespace engine

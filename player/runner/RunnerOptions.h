@@ -21,7 +21,6 @@ struct RunnerOptions {
 };
 
 // Fills options from argv; on a bad argument returns the message naming it.
-std::optional<std::string> parseArguments(const std::vector<std::string>& args,
-                                          RunnerOptions& out);
+std::optional<std::string> parseArguments(const std::vector<std::string>& args, RunnerOptions& out);
 
 }  // namespace runner

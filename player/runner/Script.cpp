@@ -1,57 +1,107 @@
 #include "player/runner/Script.h"
 
+#include <cctype>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
-#include <sstream>
+#include <cstring>
 
 namespace runner {
 
 namespace {
 struct Verb {
     const char* name;
-    const char* shape;  // one letter per argument: n number, w word, t rest of the line
+    // One letter per argument: n number, d seconds, i frame count, z whole number, w word,
+    // k key name, t text (the words the letters after it leave, spaces kept).
+    const char* shape;
 };
 constexpr Verb kVerbs[] = {
-    {"wait", "n"}, {"frames", "n"}, {"set", "wt"}, {"seti", "wn"},
+    {"wait", "d"},    {"frames", "i"},  {"set", "wt"},    {"seti", "wz"},  {"tap", "t"},
+    {"tap_at", "nn"}, {"press", "nn"},  {"move", "nn"},   {"release", ""}, {"press2", "nn"},
+    {"move2", "nn"},  {"release2", ""}, {"drag", "tnnd"}, {"key", "k"},    {"screenshot", "t"},
 };
 
-bool isNumber(const std::string& s) {
-    if (s.empty()) return false;
+struct Word {
+    size_t begin, end;  // in the line
+};
+
+std::vector<Word> splitWords(const std::string& line) {
+    std::vector<Word> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        const size_t start = i;
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i > start) words.push_back({start, i});
+    }
+    return words;
+}
+
+// The number a word spells, whole word only and finite.
+std::optional<double> number(const std::string& s) {
     char* end = nullptr;
-    std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size();
+    const double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// Empty when the argument fits its letter, else what is wrong with it.
+std::string check(char letter, const std::string& arg) {
+    const std::string quoted = "\"" + arg + "\"";
+    if (letter == 'w' || letter == 't') return {};
+    if (letter == 'k')
+        return arg == "back" || arg == "K" || arg == "W" ? "" : quoted + " is not back, K or W";
+    const auto v = number(arg);
+    if (!v) return quoted + " is not a number";
+    if (letter == 'd' && (*v < 0 || *v > Script::kMaxSeconds))
+        return quoted + " is not a number of seconds from 0 to 86400";
+    if (letter == 'i' && (*v < 0 || *v > Script::kMaxFrames || std::floor(*v) != *v))
+        return quoted + " is not a whole number of frames from 0 to 5184000";
+    if (letter == 'z' && (std::floor(*v) != *v || *v < INT_MIN || *v > INT_MAX))
+        return quoted + " is not a whole number";
+    return {};
 }
 }  // namespace
 
 std::optional<std::string> Script::parse(const std::string& text, Script& out) {
-    std::istringstream in(text);
-    std::string raw;
+    size_t at = 0;
     int lineNo = 0;
-    while (std::getline(in, raw)) {
+    while (at < text.size()) {
+        size_t eol = text.find('\n', at);
+        if (eol == std::string::npos) eol = text.size();
+        std::string raw = text.substr(at, eol - at);
+        at = eol + 1;
         ++lineNo;
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
-        std::istringstream words(raw);
+        const std::vector<Word> words = splitWords(raw);
+        if (words.empty()) continue;
         Command c;
         c.line = lineNo;
-        if (!(words >> c.verb)) continue;
+        c.verb = raw.substr(words[0].begin, words[0].end - words[0].begin);
+        const std::string where = "line " + std::to_string(lineNo) + ": ";
         const Verb* verb = nullptr;
         for (const Verb& v : kVerbs)
             if (c.verb == v.name) verb = &v;
-        const std::string where = "line " + std::to_string(lineNo) + ": ";
         if (!verb) return where + "unknown command \"" + c.verb + "\"";
-        for (const char* s = verb->shape; *s; ++s) {
-            std::string arg;
-            if (*s == 't') {
-                std::getline(words >> std::ws, arg);
-                while (!arg.empty() && (arg.back() == ' ' || arg.back() == '\r')) arg.pop_back();
-            } else {
-                words >> arg;
-            }
-            if (arg.empty()) return where + c.verb + ": missing argument";
-            if (*s == 'n' && !isNumber(arg)) return where + c.verb + ": \"" + arg + "\" is not a number";
-            c.args.push_back(arg);
+        const size_t letters = std::strlen(verb->shape);
+        const bool hasText = std::strchr(verb->shape, 't') != nullptr;
+        const size_t given = words.size() - 1;
+        if (given < letters) return where + c.verb + ": missing argument";
+        if (!hasText && given > letters) {
+            const Word& w = words[letters + 1];
+            return where + c.verb + ": unexpected \"" + raw.substr(w.begin, w.end - w.begin) + "\"";
         }
-        std::string extra;
-        if (words >> extra) return where + c.verb + ": unexpected \"" + extra + "\"";
+        size_t word = 1;
+        for (size_t i = 0; i < letters; ++i) {
+            const char letter = verb->shape[i];
+            size_t last = word;  // one word, or for text every word the later letters leave
+            if (letter == 't') last = words.size() - (letters - i);
+            const std::string arg =
+                raw.substr(words[word].begin, words[last].end - words[word].begin);
+            if (auto err = check(letter, arg); !err.empty()) return where + c.verb + ": " + err;
+            c.args.push_back(arg);
+            word = last + 1;
+        }
         out.commands.push_back(std::move(c));
     }
     return std::nullopt;

@@ -1,6 +1,18 @@
 #pragma once
 // A runner script: one command a line, "#" starts a comment. Time moves only through "wait" and
-// "frames", at 60 frames a second.
+// "frames", at 60 frames a second; every other command acts before the next frame.
+//
+//   wait S, frames N          run S seconds or N frames
+//   tap NAME                  press finger 0 on the centre of the first enabled 2D collider of
+//                             the active object NAME (seen through "Main Camera"), release it
+//                             on the frame after
+//   tap_at X Y                the same at a screen point (pixels, origin at the bottom left)
+//   press X Y, move X Y, release       finger 0
+//   press2 X Y, move2 X Y, release2    finger 1
+//   drag NAME X Y S           press on NAME as tap does, move to X Y over S seconds, release
+//   key back|K|W              the key is down for one frame
+//   set KEY TEXT, seti KEY N  write a stored setting
+//   screenshot FILE           save the picture of the current frame
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +26,10 @@ struct Command {
 };
 
 struct Script {
+    // Bounds on one wait, against runs that would never end.
+    static constexpr double kMaxSeconds = 86400;
+    static constexpr double kMaxFrames = kMaxSeconds * 60;
+
     std::vector<Command> commands;
     // Reads the whole text; on a bad line returns "line N: what is wrong".
     static std::optional<std::string> parse(const std::string& text, Script& out);

@@ -1,0 +1,44 @@
+#include "app/camera/CameraPinchGesture.h"
+
+#include "app/camera/CameraZoom.h"
+#include "app/camera/CameraZoomObject.h"
+#include "app/core/InputManager.h"
+
+namespace Brightfold {
+
+using engine::Vec3;
+
+void CameraPinchGesture::start() {
+    InputManager* router = InputManager::I();
+    if (!router) return;
+    router_ = router;
+    engine::Ref<CameraPinchGesture> self(this);
+    handler_ = router->TwoFingerTouchEvent.add([self](Vec3 a, Vec3 b, bool landed) {
+        if (CameraPinchGesture* g = self.get()) g->twoFingerTouch(a, b, landed);
+    });
+}
+
+void CameraPinchGesture::onDestroy() {
+    if (InputManager* router = router_.get()) router->TwoFingerTouchEvent.remove(handler_);
+    handler_ = 0;
+}
+
+void CameraPinchGesture::twoFingerTouch(Vec3 first, Vec3 second, bool landed) {
+    const float distance = (first.xy() - second.xy()).length();
+    if (landed) {
+        fingerOneStart = first.xy();
+        fingerTwoStart = second.xy();
+        startDelta = distance;
+    }
+    CameraZoom* zoom = CameraZoom::GetInstance();
+    if (!zoom) return;
+    const float d = distance - startDelta;
+    if (d < -PINCH_DISTANCE && zoom->zoomedIn) {
+        zoom->ZoomOut();
+    } else if (d > PINCH_DISTANCE && !zoom->zoomedIn && zoom->selectedObject) {
+        if (auto* target = zoom->selectedObject->getComponent<CameraZoomObject>())
+            zoom->zoom(target, true);
+    }
+}
+
+}  // namespace Brightfold

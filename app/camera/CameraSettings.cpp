@@ -1,0 +1,56 @@
+#include "app/camera/CameraSettings.h"
+
+#include "app/services/CommonUtils.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+
+namespace Brightfold {
+
+using engine::Vec2;
+
+void CameraSettings::awake() {
+    if (auto* camera = gameObject().getComponent<engine::Camera>())
+        camera->orthographicSize = NORMAL_CAMERA_SIZE;
+    SetupScreen();
+}
+
+void CameraSettings::SetupScreen() {
+    auto* camera = gameObject().getComponent<engine::Camera>();
+    if (!camera) {
+        engine::Log::warning(gameObject().path() + ": CameraSettings: no camera on the object");
+        return;
+    }
+    const float w = CommonUtils::getCurrentWideScreenScale();
+    const float size = engine::lerp(NORMAL_CAMERA_SIZE, WIDESCREEN_CAMERA_SIZE, w);
+    const bool gameScene = CommonUtils::isScene("FarmScene") ||
+                           CommonUtils::isScene("FieldsScene") || CommonUtils::isScene("BarnScene");
+    const Vec2 offset = gameScene ? Vec2{0, engine::lerp(0, cameraYOffsetPosition, w)} : Vec2{};
+    CameraPositionOffset = offset;
+    camera->orthographicSize = size;
+    const engine::Vec3 at = transform().position();
+    transform().setPosition({offset.x, offset.y, at.z});
+}
+
+void CameraSettings::start() {
+    engine::Engine* e = engine();
+    if (!e) return;
+    const std::string& scene = e->sceneName();
+    if (scene != "SplashScene" && scene != "LoadingScreen") tagSceneEnter(scene);
+}
+
+CameraSettings::SceneEnterReporter& CameraSettings::sceneEnterReporter() {
+    static SceneEnterReporter reporter;
+    return reporter;
+}
+
+void CameraSettings::setSceneEnterReporter(SceneEnterReporter reporter) {
+    sceneEnterReporter() = std::move(reporter);
+}
+
+// The analytics scene-entry event goes out from here once analytics is in place.
+void CameraSettings::tagSceneEnter(const std::string& scene) {
+    if (auto& report = sceneEnterReporter()) report(scene);
+}
+
+}  // namespace Brightfold

@@ -1,0 +1,147 @@
+#include "app/camera/CameraZoom.h"
+
+#include <algorithm>
+
+#include "app/audio/GameSettings.h"
+#include "app/camera/ButtonBase.h"
+#include "app/camera/CameraZoomObject.h"
+#include "app/core/SimpleSprite.h"
+#include "app/services/CommonUtils.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+
+namespace Brightfold {
+
+using engine::Vec3;
+
+namespace {
+
+engine::Ref<CameraZoom>& instance() {
+    static engine::Ref<CameraZoom> held;
+    return held;
+}
+
+float smoothStep01(float t) {
+    t = std::clamp(t, 0.f, 1.f);
+    return t * t * (3 - 2 * t);
+}
+
+}  // namespace
+
+CameraZoom* CameraZoom::GetInstance() {
+    engine::Engine* e = engine::Engine::current();
+    if (!e) return nullptr;
+    CameraZoom* held = instance().get();
+    if (held && held->engine() == e && !held->gameObject().destroying()) return held;
+    engine::GameObject* cam = e->find("Main Camera");
+    CameraZoom* found = cam ? cam->getComponent<CameraZoom>() : nullptr;
+    instance() = found;
+    return found;
+}
+
+void CameraZoom::awake() {
+    instance() = this;
+    if (!_camera) _camera = gameObject().getComponent<engine::Camera>();
+}
+
+void CameraZoom::start() {
+    const float wide = CommonUtils::getCurrentWideScreenScale();
+    CAMERA_BORDER_X = engine::lerp(3.4f, 2.55f, wide);
+    CAMERA_BORDER_Y = engine::lerp(1.95f, 2.f, wide);
+    engine::GameObject* button = closeButton.get();
+    closeButtonBase = button ? button->getComponent<ButtonBase>() : nullptr;
+    if (engine::Camera* cam = _camera.get()) {
+        initialOrthographicSize = finalOrthographicSize = cam->orthographicSize;
+        _initialPosition = _finalPosition = cam->transform().position();
+    }
+    // Without a close button a zoom could never be undone: the controller stays out of the way.
+    if (!closeButtonBase) setEnabled(false);
+}
+
+void CameraZoom::update() {
+    engine::Camera* cam = _camera.get();
+    engine::Engine* e = engine();
+    if (!cam || !e || !GameSettings::settingCameraZoomIsOn()) return;
+    const float s = smoothStep01(e->deltaTime() * ZOOM_SPEED);
+    zoomNotInAction = cam->orthographicSize - finalOrthographicSize <= 0.001f;
+    const Vec3 target = zoomedIn && followObject ? checkCameraBounds() : _finalPosition;
+    engine::Transform& t = cam->transform();
+    t.setPosition(engine::lerp(t.position(), target, s));
+    cam->orthographicSize = engine::lerp(cam->orthographicSize, finalOrthographicSize, s);
+}
+
+Vec3 CameraZoom::checkCameraBounds() const {
+    engine::Camera* cam = _camera.get();
+    const Vec3 here = cam ? cam->transform().position() : Vec3{};
+    engine::Vec2 base = here.xy();
+    if (!zoomNotInAction)
+        if (engine::GameObject* focus = cameraFocusObject.get())
+            base = focus->transform().position().xy() + offset;
+    if (CameraZoomObject* z = _cameraZoomObj.get()) base = base - z->getFingerOffset().xy();
+    return {std::clamp(base.x, -CAMERA_BORDER_X, CAMERA_BORDER_X),
+            std::clamp(base.y, -CAMERA_BORDER_Y, CAMERA_BORDER_Y), here.z};
+}
+
+void CameraZoom::zoom(CameraZoomObject* zoomObject, bool zoomIn) {
+    if (!zoomObject || !GameSettings::settingCameraZoomIsOn() || !closeButtonBase) return;
+    _cameraZoomObj = zoomObject;
+    offset = zoomObject->getOffset();
+    engine::GameObject* chosen = &zoomObject->gameObject();
+    if (zoomedIn && selectedObject.get() != chosen) {
+        postFrom(selectedObject.get(), CAMERA_ZOOM_OUT);
+        postFrom(chosen, CAMERA_ZOOM_IN);
+    }
+    selectedObject = chosen;
+    engine::GameObject* follow = zoomObject->getFollowSceneObject();
+    cameraFocusObject = follow ? follow : chosen;
+    _finalPosition = checkCameraBounds();
+    followObject = zoomObject->getFollowObject();
+    finalOrthographicSize =
+        zoomObject->ZoomValue() != 0 ? zoomObject->ZoomValue() : FINAL_ORTHOGRAPHIC_SIZE;
+    zoom(zoomIn);
+    if (engine::Engine* e = engine()) e->notifications().post(nullptr, CAMERA_ZOOM_STATUS_CHANGED);
+}
+
+void CameraZoom::zoom(bool zoomIn) {
+    if (!selectedObject || zoomedIn == zoomIn) return;
+    zoomedIn = zoomIn;
+    ButtonBase* button = closeButtonBase.get();
+    if (zoomIn) {
+        if (button) {
+            button->Show();
+            engine::Ref<CameraZoom> self(this);
+            zoomOutHandler_ = button->buttonPressed.add([self] {
+                if (CameraZoom* z = self.get()) z->ZoomOut();
+            });
+        }
+    } else {
+        if (button) button->removeButtonPressed(zoomOutHandler_);
+        zoomOutHandler_ = 0;
+        _finalPosition = _initialPosition;
+        finalOrthographicSize = initialOrthographicSize;
+    }
+    postFrom(selectedObject.get(), zoomIn ? CAMERA_ZOOM_IN : CAMERA_ZOOM_OUT);
+}
+
+void CameraZoom::ZoomOut() {
+    zoom(false);
+    if (engine::Engine* e = engine()) e->notifications().post(nullptr, CAMERA_ZOOM_STATUS_CHANGED);
+}
+
+void CameraZoom::zoomOutIfCameraOwner(const engine::GameObject* object) {
+    if (isCameraOwner(object)) ZoomOut();
+}
+
+bool CameraZoom::isCameraOwner(const engine::GameObject* object) const {
+    return object && selectedObject.get() == object;
+}
+
+void CameraZoom::postFrom(const engine::GameObject* object, const char* name) {
+    engine::Engine* e = engine();
+    if (!e) return;
+    // An object without an animated object posts without a sender.
+    SimpleSprite* sprite = object ? object->getComponent<SimpleSprite>() : nullptr;
+    e->notifications().post(sprite, name);
+}
+
+}  // namespace Brightfold

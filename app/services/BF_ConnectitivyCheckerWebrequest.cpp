@@ -1,0 +1,32 @@
+#include "app/services/BF_ConnectitivyCheckerWebrequest.h"
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Network.h"
+#include "engine/platform/ServiceHosts.h"
+#include "engine/platform/WebCall.h"
+
+namespace Brightfold {
+
+std::string BF_ConnectitivyCheckerWebrequest::ReachabilityURL() {
+    engine::Engine* e = engine::Engine::current();
+    return e ? engine::ServiceHosts::of(*e).address("reachability") + PATH : std::string();
+}
+
+engine::Routine BF_ConnectitivyCheckerWebrequest::GetInternetConnectionAsync(
+    ResultAction resultAction) {
+    engine::Engine* e = engine::Engine::current();
+    if (!e || !platformReachable()) {
+        resultAction(false);
+        co_return;
+    }
+    engine::Network& net = engine::Network::of(*e);
+    engine::WebCall call(net);
+    call.head(ReachabilityURL(), net.probeOptions);
+    while (!call.done()) co_await engine::nextFrame();
+    resultAction(call.result().status == 202);
+}
+
+}  // namespace Brightfold

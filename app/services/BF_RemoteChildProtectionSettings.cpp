@@ -1,0 +1,27 @@
+#include "app/services/BF_RemoteChildProtectionSettings.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/ServiceHosts.h"
+
+namespace Brightfold {
+
+std::string BF_RemoteChildProtectionSettings::URL() {
+    engine::Engine* e = engine::Engine::current();
+    return e ? engine::ServiceHosts::of(*e).address("child_protection") + PATH : std::string();
+}
+
+void BF_RemoteChildProtectionSettings::AwakeSingleton() {
+    settingsLoader =
+        BF_RemoteSettingsLoader(URL(), STORED_SETTINGS_KEY, &BF_ChildProtectionSettingsVO::Check);
+    settingsVO = BF_ChildProtectionSettingsVO::CreateSettingsVOFromJson(
+        settingsLoader.CachedSettingsJSON());
+    settingsLoader.LoadJson(*this, [this](const std::string& json) { UpdateSettings(json); });
+}
+
+void BF_RemoteChildProtectionSettings::UpdateSettings(const std::string& updatedJson) {
+    settingsVO = BF_ChildProtectionSettingsVO::CreateSettingsVOFromJson(updatedJson);
+    engine::Log::info("Child protection: " + settingsVO.ToString());
+}
+
+}  // namespace Brightfold

@@ -1,0 +1,206 @@
+#include "app/services/BF_RemoteSettingsLoader.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/services/BF_Helper.h"
+#include "app/services/BF_HelperToCommonUtilsAdapter.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/Network.h"
+#include "engine/platform/WebCall.h"
+#include "engine/storage/SettingsStore.h"
+
+namespace Brightfold {
+
+// Shared with waiting actions and download routines, which may outlive the loader object.
+struct BF_RemoteSettingsLoader::Core {
+    std::string url;
+    std::string key;
+    Validator validator;
+    std::optional<std::string> cached;
+    LoadState state = LoadState::Idle;
+
+    std::string check(std::string_view text, nlohmann::json& doc) const {
+        std::string why;
+        if (!ParseDocument(text, doc, why)) return why;
+        return validator ? validator(doc) : std::string();
+    }
+    void note(const char* result, const std::string& reason) const {
+        if (engine::Engine* e = engine::Engine::current())
+            e->trace().event("remote_document").str("key", key).str("result", result)
+                .str("reason", reason).end();
+    }
+};
+
+namespace {
+
+// Nesting depth of the JSON text, counted before parsing so a deep document costs nothing.
+bool nestingWithin(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > maxDepth) return false;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+// Why the adapter's response rule failed a response, for the log line.
+std::string failureReason(const engine::WebResult& r) {
+    if (!r.error.empty()) return r.error;
+    if (r.body.empty()) return "empty body";
+    if (r.body.find("<Error>") != std::string::npos) return "the service answered an error";
+    return "no connection";
+}
+
+}  // namespace
+
+engine::Routine BF_RemoteSettingsLoader::download(std::shared_ptr<Core> core, Callback onComplete) {
+    engine::Engine* e = engine::Engine::current();
+    BF_Helper* helper = BF_Helper::I();
+    if (!e || !helper) {
+        core->state = LoadState::Failed;
+        co_return;
+    }
+    core->state = LoadState::Downloading;
+    engine::Network& net = engine::Network::of(*e);
+    engine::WebCall call(net);
+    call.get(core->url + helper->GetRemoteWebcallParameters(), net.documentOptions);
+    while (!call.done()) co_await engine::nextFrame();
+
+    helper = BF_Helper::I();
+    auto fail = [&](const std::string& why) {
+        core->state = LoadState::Failed;
+        core->note("failed", why);
+        engine::Log::warning("Remote settings: " + core->url + " gave no usable document (" + why +
+                             "); keeping " + core->key);
+    };
+    if (!helper || helper->ReceivedResponseError(call.result())) {
+        fail(failureReason(call.result()));
+        co_return;
+    }
+    nlohmann::json doc;
+    if (const std::string why = core->check(call.result().body, doc); !why.empty()) {
+        fail(why);
+        co_return;
+    }
+    core->cached = doc.dump();
+    e->settings().setString(core->key, *core->cached);
+    core->state = LoadState::Stored;
+    core->note("stored", "");
+    if (onComplete) onComplete(*core->cached);
+}
+
+BF_RemoteSettingsLoader::BF_RemoteSettingsLoader() : core_(std::make_shared<Core>()) {}
+
+BF_RemoteSettingsLoader::BF_RemoteSettingsLoader(std::string requestURL,
+                                                 std::string storedSettingsJsonKey,
+                                                 Validator validator)
+    : BF_RemoteSettingsLoader() {
+    core_->url = std::move(requestURL);
+    core_->key = std::move(storedSettingsJsonKey);
+    core_->validator = std::move(validator);
+}
+
+std::string BF_RemoteSettingsLoader::RequestURL() const { return core_->url; }
+void BF_RemoteSettingsLoader::SetRequestURL(std::string url) { core_->url = std::move(url); }
+std::string BF_RemoteSettingsLoader::StoredSettingsJsonKey() const { return core_->key; }
+void BF_RemoteSettingsLoader::SetStoredSettingsJsonKey(std::string key) {
+    core_->key = std::move(key);
+    core_->cached.reset();
+}
+void BF_RemoteSettingsLoader::SetValidator(Validator validator) {
+    core_->validator = std::move(validator);
+}
+BF_RemoteSettingsLoader::LoadState BF_RemoteSettingsLoader::State() const { return core_->state; }
+
+bool BF_RemoteSettingsLoader::ParseDocument(std::string_view text, nlohmann::json& out,
+                                            std::string& why) {
+    if (text.size() > kMaxStoredBytes) {
+        why = "larger than " + std::to_string(kMaxStoredBytes) + " bytes";
+        return false;
+    }
+    if (!nestingWithin(text, kMaxDepth)) {
+        why = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
+    // The parser also refuses text that is not valid UTF-8.
+    nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (doc.is_discarded()) {
+        why = "not valid JSON";
+        return false;
+    }
+    if (!doc.is_object()) {
+        why = "not a JSON object";
+        return false;
+    }
+    out = std::move(doc);
+    return true;
+}
+
+std::string BF_RemoteSettingsLoader::CachedSettingsJSON() {
+    if (core_->cached) return *core_->cached;
+    core_->cached = EMPTY_JSON;
+    engine::Engine* e = engine::Engine::current();
+    if (!e || !e->settings().hasKey(core_->key)) return *core_->cached;
+    const std::string stored = e->settings().getString(core_->key, EMPTY_JSON);
+    nlohmann::json doc;
+    if (const std::string why = core_->check(stored, doc); !why.empty()) {
+        engine::Log::warning("Remote settings: the stored " + core_->key + " is unusable (" + why +
+                             "); using the defaults");
+        return *core_->cached;
+    }
+    core_->cached = doc.dump();
+    return *core_->cached;
+}
+
+bool BF_RemoteSettingsLoader::SetCachedSettingsJSON(std::string_view json) {
+    nlohmann::json doc;
+    if (const std::string why = core_->check(json, doc); !why.empty()) {
+        engine::Log::warning("Remote settings: not storing " + core_->key + " (" + why + ")");
+        return false;
+    }
+    core_->cached = doc.dump();
+    if (engine::Engine* e = engine::Engine::current())
+        e->settings().setString(core_->key, *core_->cached);
+    return true;
+}
+
+void BF_RemoteSettingsLoader::LoadJson(engine::Component& caller, Callback onCompleteCallback) {
+    BF_HelperToCommonUtilsAdapter* helper = BF_Helper::I();
+    if (!helper) {
+        engine::Log::error("Remote settings: no service adapter yet; " + core_->key +
+                           " is not downloaded");
+        return;
+    }
+    core_->state = LoadState::WaitingForConnection;
+    std::weak_ptr<Core> weak = core_;
+    engine::Ref<engine::Component> owner(caller);
+    helper->WhenInternetConnectionAvailable(
+        [weak, owner, cb = std::move(onCompleteCallback)] {
+            auto core = weak.lock();
+            engine::Component* c = owner.get();
+            if (!core || !c) return;  // the owner went while it waited
+            c->startRoutine(download(core, cb));
+        },
+        2, "");
+}
+
+}  // namespace Brightfold

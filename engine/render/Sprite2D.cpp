@@ -1,0 +1,30 @@
+#include "engine/render/Sprite2D.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteToolkit.h"
+
+namespace engine {
+
+bool Sprite2D::setSprite(std::string_view name) {
+    const SpriteCollection* c = SpriteToolkit::collection(collection);
+    if (!c || !c->find(name)) {
+        Log::warning(gameObject().path() + ": Sprite2D: no sprite \"" + std::string(name) +
+                     "\" in collection \"" + collection + "\"");
+        return false;
+    }
+    spriteName = std::string(name);
+    return true;
+}
+
+const SpriteDefinition* Sprite2D::definition() const {
+    const SpriteCollection* c = SpriteToolkit::collection(collection);
+    return c ? c->find(spriteName) : nullptr;
+}
+
+Vec2 Sprite2D::size() const {
+    const SpriteDefinition* d = definition();
+    return d ? d->size : Vec2{1, 1};
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// A picture of the interface: a sprite or image resource tinted with a colour. A sliced image
+// stretches its middle and keeps its borders; `dimensions` is its drawn size in interface units
+// (zero: its rect transform's size).
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Clippable.h"
+
+namespace engine {
+
+class UIImage : public Clippable {
+public:
+    std::string sprite;
+    Color color;
+    bool sliced = false;
+    Vec2 dimensions;
+};
+
+}  // namespace engine

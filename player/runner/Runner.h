@@ -1,0 +1,60 @@
+#pragma once
+// Plays a parsed script against an engine whose scene is loaded: the frames, the fingers, the
+// keys and the stored settings. Inputs are planned for the frame they belong to and set as raw
+// platform state just before that frame's tick, so only "wait" and "frames" move time; inputs
+// planned past the last frame run never happen.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "player/runner/Script.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace runner {
+
+class Runner {
+public:
+    static constexpr float kFrame = 1.f / 60.f;
+
+    explicit Runner(engine::Engine& engine) : engine_(engine) {}
+
+    // Every command in order; stops at one that cannot run and returns "line N: why".
+    std::optional<std::string> run(const Script& script);
+    std::optional<std::string> execute(const Command& command);
+    // One frame: the inputs planned for it, then the engine's tick.
+    void tick();
+    uint64_t framesRun() const { return frames_; }
+
+private:
+    struct Planned {
+        uint64_t frame;  // applied just before this frame's tick (0 = the first one run)
+        std::function<void()> action;
+    };
+    // A finger moving in a straight line, one step a frame, over frames (start, start + steps].
+    struct Motion {
+        uint64_t start, steps;
+        engine::Vec2 from, to;
+    };
+    void plan(uint64_t framesFromNow, std::function<void()> action);
+    // Raw state of a finger; what is not given stays as it is.
+    void finger(int id, std::optional<bool> down, std::optional<engine::Vec2> position);
+    // The screen point of the centre of NAME's first enabled 2D collider, or why there is none.
+    std::optional<engine::Vec2> colliderPoint(const std::string& name, std::string& why) const;
+
+    engine::Engine& engine_;
+    uint64_t frames_ = 0;
+    std::vector<Planned> planned_;  // in the order planned
+    std::vector<Motion> motions_;
+    struct Finger {
+        bool down = false;
+        engine::Vec2 position;
+    } fingers_[2];
+};
+
+}  // namespace runner
