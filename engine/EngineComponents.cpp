@@ -34,6 +34,8 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Camera>("Camera")
         .field("orthographic", &Camera::orthographic)
         .field("orthographicSize", &Camera::orthographicSize)
+        .field("viewport", &Camera::viewport)
+        .field("cullingMask", &Camera::cullingMask)
         .field("depth", &Camera::depth)
         .field("backgroundColor", &Camera::backgroundColor)
         .field("clearsBackground", &Camera::clearsBackground)

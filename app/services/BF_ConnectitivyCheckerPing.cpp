@@ -37,10 +37,13 @@ engine::Routine BF_ConnectitivyCheckerPing::GetInternetConnectionAsync(ResultAct
         resultAction(true);
         co_return;
     }
-    if (fallbackConnectivityChecker)
-        co_await fallbackConnectivityChecker->GetInternetConnectionAsync(resultAction);
-    else
+    if (!fallbackConnectivityChecker) {
         resultAction(false);
+        co_return;
+    }
+    // Named, not a temporary of the await: g++ 12 destroys such temporaries twice.
+    engine::Routine fallback = fallbackConnectivityChecker->GetInternetConnectionAsync(resultAction);
+    co_await fallback;
 }
 
 }  // namespace Brightfold

@@ -50,7 +50,9 @@ engine::Routine BF_Connectivity::probeLoop(std::shared_ptr<BF_AbsConnectitivyChe
     const float whenConnected = checker->UpdateIntervalWhenConnected();
     const float whenDisconnected = checker->UpdateIntervalWhenDisconnected();
     for (;;) {
-        co_await probe(checker);
+        // Named, not a temporary of the await: g++ 12 destroys such temporaries twice.
+        engine::Routine one = probe(checker);
+        co_await one;
         OnConnectivityRefresh.Invoke();
         co_await engine::realSeconds(IsInternetConnectionAvailable() ? whenConnected
                                                                      : whenDisconnected);
@@ -59,7 +61,9 @@ engine::Routine BF_Connectivity::probeLoop(std::shared_ptr<BF_AbsConnectitivyChe
 
 engine::Routine BF_Connectivity::probe(std::shared_ptr<BF_AbsConnectitivyChecker> checker) {
     auto result = std::make_shared<bool>(false);
-    co_await checker->GetInternetConnectionAsync([result](bool connected) { *result = connected; });
+    BF_AbsConnectitivyChecker::ResultAction store = [result](bool connected) { *result = connected; };
+    engine::Routine asking = checker->GetInternetConnectionAsync(store);
+    co_await asking;
     setState(*result ? ConnectivityState::Connected : ConnectivityState::Disconnected);
 }
 

@@ -37,6 +37,13 @@ std::string readField(const json& v, int& out) {
     return {};
 }
 
+std::string readField(const json& v, unsigned& out) {
+    if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 0xFFFFFFFFll)
+        return "expected a whole number from 0 to 4294967295";
+    out = static_cast<unsigned>(v.get<int64_t>());
+    return {};
+}
+
 std::string readField(const json& v, float& out) {
     if (!v.is_number()) return "expected a number";
     out = v.get<float>();
@@ -79,6 +86,13 @@ std::string readField(const json& v, Vec3& out) {
 std::string readField(const json& v, Color& out) {
     float f[4] = {1, 1, 1, 1};
     auto err = readFloats(v, f, 3, 4);
+    if (err.empty()) out = {f[0], f[1], f[2], f[3]};
+    return err;
+}
+
+std::string readField(const json& v, Rect& out) {
+    float f[4] = {0, 0, 0, 0};
+    auto err = readFloats(v, f, 4, 4);
     if (err.empty()) out = {f[0], f[1], f[2], f[3]};
     return err;
 }

@@ -30,11 +30,13 @@ using RefResolver = std::function<GameObject*(std::string_view ref, GameObject& 
 // Each returns an error text, empty when the value was read.
 std::string readField(const nlohmann::json& v, bool& out);
 std::string readField(const nlohmann::json& v, int& out);
+std::string readField(const nlohmann::json& v, unsigned& out);  // a layer mask
 std::string readField(const nlohmann::json& v, float& out);
 std::string readField(const nlohmann::json& v, std::string& out);
 std::string readField(const nlohmann::json& v, Vec2& out);
 std::string readField(const nlohmann::json& v, Vec3& out);
 std::string readField(const nlohmann::json& v, Color& out);
+std::string readField(const nlohmann::json& v, Rect& out);  // [x, y, width, height]
 std::string readField(const nlohmann::json& v, std::vector<std::string>& out);
 std::string readField(const nlohmann::json& v, std::vector<float>& out);
 std::string readField(const nlohmann::json& v, std::vector<Color>& out);

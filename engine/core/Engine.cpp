@@ -67,7 +67,10 @@ void Engine::addPhaseHook(Phase phase, std::function<void()> hook) {
 
 void Engine::runPhase(Phase phase) {
     auto& list = hooks_[static_cast<int>(phase)];
-    for (size_t i = 0; i < list.size(); ++i) list[i]();
+    for (size_t i = 0; i < list.size(); ++i) {
+        auto hook = list[i];  // a hook may add hooks, which moves the list
+        hook();
+    }
 }
 
 void Engine::tick(float dt) {

@@ -1,5 +1,7 @@
 #include "app/services/extensions/Vector3Extensions.h"
 
+#include "engine/render/Camera.h"
+
 #include <algorithm>
 
 using engine::Vec3;
@@ -31,3 +33,14 @@ Vec3 Vector3Extensions::Clamp(Vec3 v, Vec3 min, Vec3 max) {
 Vec3 Vector3Extensions::Divide(Vec3 a, Vec3 b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
 
 float Vector3Extensions::Dot01(Vec3 a, Vec3 b) { return (engine::dot(a, b) + 1.f) * 0.5f; }
+
+namespace Brightfold {
+
+bool Vector3Extensions::WithinFrustum(engine::Vec3 point, const engine::Camera* camera) {
+    if (!camera) camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vec3 v = camera->worldToViewportPoint(point);
+    return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+}
+
+}  // namespace Brightfold

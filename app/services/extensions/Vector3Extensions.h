@@ -19,3 +19,21 @@ class Vector3Extensions {
     // The dot product mapped from [-1, 1] to [0, 1].
     static float Dot01(engine::Vec3 a, engine::Vec3 b);
 };
+
+namespace engine {
+class Camera;
+}
+
+namespace Brightfold {
+
+// The app's own vector helpers (the ones above are global).
+class Vector3Extensions {
+public:
+    Vector3Extensions() = delete;
+    // Whether the point's viewport x and y both lie in [0, 1] for the camera (the main camera when
+    // none is given); depth is not tested, so a point behind the camera may count. False with no
+    // camera at all.
+    static bool WithinFrustum(engine::Vec3 point, const engine::Camera* camera = nullptr);
+};
+
+}  // namespace Brightfold

@@ -9,6 +9,8 @@
 #include "app/services/extensions/JSONArrayExtension.h"
 #include "app/services/extensions/RectTransformExtensions.h"
 #include "app/services/extensions/Vector3Extensions.h"
+#include "engine/render/Camera.h"
+#include "tests/support/World.h"
 
 using namespace Brightfold;
 using engine::Vec2;
@@ -51,21 +53,38 @@ TEST(JsonArrayExt, ToArrayKeepsOrderAndRefusesNonArrays) {
 }
 
 TEST(Vector3Ext, ComponentwiseHelpers) {
-    EXPECT_FLOAT_EQ(Vector3Extensions::SqrDistance({1, 2, 3}, {4, 6, 3}), 25.f);
-    EXPECT_EQ(Vector3Extensions::Average({}), Vec3::zero());
-    EXPECT_EQ(Vector3Extensions::Average({{0, 0, 0}, {2, 4, 6}}), Vec3(1, 2, 3));
-    EXPECT_EQ(Vector3Extensions::Clamp01({-1, 0.5f, 2}), Vec3(0, 0.5f, 1));
-    EXPECT_EQ(Vector3Extensions::Clamp({-5, 5, 1}, -2, 2), Vec3(-2, 2, 1));
-    EXPECT_EQ(Vector3Extensions::Clamp({-5, 5, 1}, {0, 0, 2}, {1, 1, 3}), Vec3(0, 1, 2));
-    EXPECT_EQ(Vector3Extensions::Divide({6, 8, -9}, {2, 4, 3}), Vec3(3, 2, -3));
-    EXPECT_FLOAT_EQ(Vector3Extensions::Dot01({1, 0, 0}, {-1, 0, 0}), 0.f);
-    EXPECT_FLOAT_EQ(Vector3Extensions::Dot01({1, 0, 0}, {0, 1, 0}), 0.5f);
-    EXPECT_FLOAT_EQ(Vector3Extensions::Dot01({0, 0, 1}, {0, 0, 1}), 1.f);
+    EXPECT_FLOAT_EQ(::Vector3Extensions::SqrDistance({1, 2, 3}, {4, 6, 3}), 25.f);
+    EXPECT_EQ(::Vector3Extensions::Average({}), Vec3::zero());
+    EXPECT_EQ(::Vector3Extensions::Average({{0, 0, 0}, {2, 4, 6}}), Vec3(1, 2, 3));
+    EXPECT_EQ(::Vector3Extensions::Clamp01({-1, 0.5f, 2}), Vec3(0, 0.5f, 1));
+    EXPECT_EQ(::Vector3Extensions::Clamp({-5, 5, 1}, -2, 2), Vec3(-2, 2, 1));
+    EXPECT_EQ(::Vector3Extensions::Clamp({-5, 5, 1}, {0, 0, 2}, {1, 1, 3}), Vec3(0, 1, 2));
+    EXPECT_EQ(::Vector3Extensions::Divide({6, 8, -9}, {2, 4, 3}), Vec3(3, 2, -3));
+    EXPECT_FLOAT_EQ(::Vector3Extensions::Dot01({1, 0, 0}, {-1, 0, 0}), 0.f);
+    EXPECT_FLOAT_EQ(::Vector3Extensions::Dot01({1, 0, 0}, {0, 1, 0}), 0.5f);
+    EXPECT_FLOAT_EQ(::Vector3Extensions::Dot01({0, 0, 1}, {0, 0, 1}), 1.f);
 }
 
 TEST(RectTransformExt, CornersAreHalfTheSizeFromTheAnchoredPosition) {
     EXPECT_EQ(RectTransformExtensions::GetMinRectAnchoredPosition({10, 20}, {4, 6}), Vec2(8, 17));
     EXPECT_EQ(RectTransformExtensions::GetMaxRectAnchoredPosition({10, 20}, {4, 6}), Vec2(12, 23));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WithinFrustum, TestsViewportXAndYOnly) {
+    testing_support::World w;
+    EXPECT_FALSE(Brightfold::Vector3Extensions::WithinFrustum({0, 0, 0}));  // no camera at all
+    auto& cam = w.engine.createObject("Main Camera");
+    cam.transform().setPosition({0, 0, -10});
+    auto& camera = cam.addComponent<engine::Camera>();
+    camera.orthographicSize = 3.84f;
+    EXPECT_TRUE(Brightfold::Vector3Extensions::WithinFrustum({1, 1, 0}));
+    EXPECT_TRUE(Brightfold::Vector3Extensions::WithinFrustum({1, 1, -50}));  // behind it
+    EXPECT_FALSE(Brightfold::Vector3Extensions::WithinFrustum({6, 0, 0}));
+    EXPECT_FALSE(Brightfold::Vector3Extensions::WithinFrustum({0, 4, 0}, &camera));
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ public:
         }
         net.pingSeconds = 0.5;
     }
-    ~ServicesWorld() { server->stop(); }
 
     engine::ServiceHosts& hosts() { return engine::ServiceHosts::of(w.engine); }
     engine::Network& network() { return engine::Network::of(w.engine); }
@@ -48,8 +47,10 @@ public:
         return pred();
     }
 
-    testing_support::World w;
+    // The server outlives the world: the engine closes its connections first, so the server
+    // stops at once instead of waiting out their keep-alive.
     std::unique_ptr<farmbook::tools::MakerServer> server;
+    testing_support::World w;
     bool started = false;
 };
 
