@@ -249,6 +249,7 @@ protected:
     void press(Vec2 screenPoint, bool simulated);
     void touchStep();
     virtual void startSound();
+    engine::AudioSource* ensureAudioSource();
     virtual void playTouchSound();
     virtual void playMoveSound();
     virtual void stopSoundIfAllowed();

@@ -48,17 +48,25 @@ void SimpleSprite::startSound() {
         engine::GameObject* cam = e->find("Main Camera");
         _camera = cam ? cam->getComponent<engine::Camera>() : nullptr;
     }
-    audioSource = gameObject().addComponent<engine::AudioSource>();
     if (dragSwingEnabled) {
         _rigidbodySwing = gameObject().getComponent<engine::Rigidbody2D>();
         _hingeJoint = gameObject().getComponent<engine::HingeJoint2D>();
     }
+    ensureAudioSource();
+}
+
+// The source is made at start, or earlier when a sound is asked for before the object started
+// (the scene loader plops an object in during the frame it comes back, before its start).
+engine::AudioSource* SimpleSprite::ensureAudioSource() {
+    if (audioSource) return audioSource.get();
+    audioSource = gameObject().addComponent<engine::AudioSource>();
     if (soundVolume == 0) {
         setStandardSoundVolume();
     } else {
         customMaxSoundVolume = soundVolume;
         setSoundVolume(soundVolume);
     }
+    return audioSource.get();
 }
 
 // ---- the finger ------------------------------------------------------------------------------
@@ -315,8 +323,9 @@ std::string SimpleSprite::defaultSoundFolder() const {
 
 void SimpleSprite::playSound(const std::string& name, bool loop, const std::string& folder) {
     engine::Engine* e = engine();
-    engine::AudioSource* source = audioSource.get();
-    if (!e || !source || !GameSettings::settingSoundIsOn()) return;
+    if (!e || !GameSettings::settingSoundIsOn()) return;
+    engine::AudioSource* source = ensureAudioSource();
+    if (!source) return;
     const std::string path = "Sounds/" + folder + "/" + name;
     if (!clipExists(*e, path)) return;  // a sound without a clip plays nothing, silently
     source->clip = path;

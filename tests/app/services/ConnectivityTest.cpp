@@ -138,8 +138,8 @@ TEST(Connectivity, ProbeVerdicts) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
+        std::unique_ptr<StatusServer> other;  // outlives the world, as the maker server does
         ServicesWorld s;
-        std::unique_ptr<StatusServer> other;
         if (k.otherStatus) {
             other = std::make_unique<StatusServer>(k.otherStatus);
             s.hosts().set("reachability", other->baseUrl());

@@ -1,0 +1,132 @@
+#include "engine/analytics/Analytics.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/support/World.h"
+
+using engine::Analytics;
+using engine::AnalyticsResult;
+
+namespace {
+
+using Params = std::map<std::string, std::string>;
+
+class TempFolder {
+public:
+    TempFolder()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("farmbook-analytics-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dir_);
+    }
+    ~TempFolder() { std::filesystem::remove_all(dir_); }
+    const std::filesystem::path& path() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+std::vector<nlohmann::json> fileLines(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+    return out;
+}
+
+TEST(EngineAnalytics, EventsAreCheckedBeforeTheyAreKept) {
+    testing_support::World w;
+    Analytics& a = Analytics::of(w.engine);
+    Params eleven;
+    for (int i = 0; i < 11; ++i) eleven["k" + std::to_string(i)] = "v";
+    struct Case {
+        const char* what;
+        std::string name;
+        Params params;
+        AnalyticsResult expected;
+    };
+    const Case cases[] = {
+        {"plain", "BF_ANIMATIONS", {{"Scene", "FarmScene"}}, AnalyticsResult::Ok},
+        {"no parameters", "E", {}, AnalyticsResult::Ok},
+        {"no name", "", {}, AnalyticsResult::InvalidData},
+        {"empty key", "E", {{"", "v"}}, AnalyticsResult::InvalidData},
+        {"broken UTF-8", "E", {{"k", "\xc3\x28"}}, AnalyticsResult::InvalidData},
+        {"too many", "E", eleven, AnalyticsResult::TooManyItems},
+        {"too large", "E", {{"k", std::string(3000, 'x')}}, AnalyticsResult::SizeLimitReached},
+        {"long name", std::string(101, 'n'), {}, AnalyticsResult::InvalidData},
+    };
+    for (const Case& c : cases) {
+        w.engine.trace().clear();
+        EXPECT_EQ(a.customEvent(c.name, c.params), c.expected) << c.what;
+        EXPECT_EQ(w.engine.trace().linesOf("analytics").size(),
+                  c.expected == AnalyticsResult::Ok ? 1u : 0u)
+            << c.what;
+    }
+    a.setEnabled(false);
+    EXPECT_EQ(a.customEvent("E", {}), AnalyticsResult::AnalyticsDisabled);
+    EXPECT_STREQ(engine::toString(AnalyticsResult::AnalyticsDisabled), "AnalyticsDisabled");
+    EXPECT_STREQ(engine::toString(AnalyticsResult::Ok), "OK");
+}
+
+TEST(EngineAnalytics, TraceLineKeepsItsForm) {
+    testing_support::World w;
+    Analytics::of(w.engine).customEvent("BF_ANIMATIONS",
+                                        {{"Scene", "FarmScene"}, {"Game Object Name", "pig"}});
+    const auto lines = w.engine.trace().linesOf("analytics");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(R"("ev":"analytics","name":"BF_ANIMATIONS",)"
+                            R"("params":{"Game Object Name":"pig","Scene":"FarmScene"}})"),
+              std::string::npos)
+        << lines[0];
+}
+
+TEST(EngineAnalytics, EventsFileHoldsOneObjectPerLine) {
+    TempFolder folder;
+    {
+        testing_support::World w;
+        Analytics& a = Analytics::of(w.engine);
+        a.customEvent("before", {});  // no folder yet: the trace only
+        a.setDataFolder(folder.path() / "data");
+        a.customEvent("one", {{"k", "v \"quoted\""}});
+        a.customEvent("two", {});
+        EXPECT_EQ(a.queuedCount(), 2u);
+        EXPECT_TRUE(a.flush());
+        EXPECT_EQ(a.queuedCount(), 0u);
+        auto lines = fileLines(a.filePath());
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0]["name"], "one");
+        EXPECT_EQ(lines[0]["params"]["k"], "v \"quoted\"");
+        EXPECT_EQ(lines[0]["time"], "2027-01-01T00:00:00Z");  // the world's fixed clock
+        a.customEvent("three", {});  // written when the engine goes
+    }
+    const auto lines = fileLines(folder.path() / "data" / Analytics::kFileName);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2]["name"], "three");
+}
+
+TEST(EngineAnalytics, UnwritableFolderKeepsTheEventsQueued) {
+    testing_support::World w;
+    Analytics& a = Analytics::of(w.engine);
+    a.setDataFolder("/proc/farmbook-no-such-folder");
+    EXPECT_EQ(a.customEvent("E", {}), AnalyticsResult::Ok);
+    EXPECT_FALSE(a.flush());
+    EXPECT_EQ(a.queuedCount(), 1u);
+}
+
+TEST(EngineAnalytics, BurstsAreLimitedPerMinuteOfRealTime) {
+    testing_support::World w;
+    Analytics& a = Analytics::of(w.engine);
+    for (int i = 0; i < Analytics::kMaxEventsPerMinute; ++i)
+        ASSERT_EQ(a.customEvent("tap", {}), AnalyticsResult::Ok);
+    EXPECT_EQ(a.customEvent("tap", {}), AnalyticsResult::TooManyRequests);
+    w.seconds(61);
+    EXPECT_EQ(a.customEvent("tap", {}), AnalyticsResult::Ok);
+}
+
+}  // namespace
