@@ -43,8 +43,12 @@ void BFEngineAnalytics::tagEvent(std::string_view eventCategory, std::string_vie
 void BFEngineAnalytics::tagEvent(std::string_view eventCategory, const Values& values) {
     send(eventCategory, values);
 }
-void BFEngineAnalytics::tagFacebook(std::string_view v) { sendOutcome(BF_ANALYTICS_EVENT_FACEBOOK, v); }
-void BFEngineAnalytics::tagTwitter(std::string_view v) { sendOutcome(BF_ANALYTICS_EVENT_TWITTER, v); }
+void BFEngineAnalytics::tagFacebook(std::string_view v) {
+    sendOutcome(BF_ANALYTICS_EVENT_FACEBOOK, v);
+}
+void BFEngineAnalytics::tagTwitter(std::string_view v) {
+    sendOutcome(BF_ANALYTICS_EVENT_TWITTER, v);
+}
 void BFEngineAnalytics::tagEmail(std::string_view v) { sendOutcome(BF_ANALYTICS_EVENT_EMAIL, v); }
 void BFEngineAnalytics::tagMoreAppsButton() {
     sendOne(BF_ANALYTICS_EVENT_MORE_APPS, "MORE APPS BUTTON", "TOUCHED");

@@ -171,11 +171,11 @@ void BF_Analytics::track(std::string_view eventName, const EventData* data) {
     if (!service.enabled()) return;
     AcquireInstance();
     const std::string name(eventName);
-    const engine::AnalyticsResult result =
-        service.customEvent(name, data ? data->ToParameters() : std::map<std::string, std::string>{});
+    const engine::AnalyticsResult result = service.customEvent(
+        name, data ? data->ToParameters() : std::map<std::string, std::string>{});
     if (result != engine::AnalyticsResult::Ok) {
-        std::string warning = "Custom event " + name + " custom event failed because of " +
-                              engine::toString(result);
+        std::string warning =
+            "Custom event " + name + " custom event failed because of " + engine::toString(result);
         if (data) warning += "\n Data: " + data->ToString();
         engine::Log::warning(warning);
         if (result == engine::AnalyticsResult::UnsupportedPlatform)

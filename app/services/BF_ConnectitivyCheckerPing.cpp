@@ -42,7 +42,8 @@ engine::Routine BF_ConnectitivyCheckerPing::GetInternetConnectionAsync(ResultAct
         co_return;
     }
     // Named, not a temporary of the await: g++ 12 destroys such temporaries twice.
-    engine::Routine fallback = fallbackConnectivityChecker->GetInternetConnectionAsync(resultAction);
+    engine::Routine fallback =
+        fallbackConnectivityChecker->GetInternetConnectionAsync(resultAction);
     co_await fallback;
 }
 

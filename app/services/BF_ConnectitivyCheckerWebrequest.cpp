@@ -12,19 +12,21 @@ namespace Brightfold {
 
 std::string BF_ConnectitivyCheckerWebrequest::ReachabilityURL() {
     engine::Engine* e = engine::Engine::current();
-    return e ? engine::ServiceHosts::of(*e).address("reachability") + PATH : std::string();
+    const std::string host = e ? engine::ServiceHosts::of(*e).address("reachability") : "";
+    return host.empty() ? std::string() : host + PATH;
 }
 
 engine::Routine BF_ConnectitivyCheckerWebrequest::GetInternetConnectionAsync(
     ResultAction resultAction) {
     engine::Engine* e = engine::Engine::current();
-    if (!e || !platformReachable()) {
+    const std::string url = ReachabilityURL();
+    if (!e || !platformReachable() || url.empty()) {  // no endpoint: no service to reach
         resultAction(false);
         co_return;
     }
     engine::Network& net = engine::Network::of(*e);
     engine::WebCall call(net);
-    call.head(ReachabilityURL(), net.probeOptions);
+    call.head(url, net.probeOptions);
     while (!call.done()) co_await engine::nextFrame();
     resultAction(call.result().status == 202);
 }

@@ -11,6 +11,7 @@ namespace Brightfold {
 class BF_ConnectitivyCheckerWebrequest : public BF_AbsConnectitivyChecker {
 public:
     static constexpr const char* PATH = "/reachability.php";
+    // Empty when the host is: the probe then answers false without a request.
     static std::string ReachabilityURL();
 
     engine::Routine GetInternetConnectionAsync(ResultAction resultAction) override;

@@ -10,9 +10,12 @@ namespace Brightfold {
 
 const char* BF_Connectivity::ToString(ConnectivityState state) {
     switch (state) {
-        case ConnectivityState::Unknown: return "Unknown";
-        case ConnectivityState::Disconnected: return "Disconnected";
-        case ConnectivityState::Connected: return "Connected";
+        case ConnectivityState::Unknown:
+            return "Unknown";
+        case ConnectivityState::Disconnected:
+            return "Disconnected";
+        case ConnectivityState::Connected:
+            return "Connected";
     }
     return "Unknown";
 }
@@ -61,7 +64,9 @@ engine::Routine BF_Connectivity::probeLoop(std::shared_ptr<BF_AbsConnectitivyChe
 
 engine::Routine BF_Connectivity::probe(std::shared_ptr<BF_AbsConnectitivyChecker> checker) {
     auto result = std::make_shared<bool>(false);
-    BF_AbsConnectitivyChecker::ResultAction store = [result](bool connected) { *result = connected; };
+    BF_AbsConnectitivyChecker::ResultAction store = [result](bool connected) {
+        *result = connected;
+    };
     engine::Routine asking = checker->GetInternetConnectionAsync(store);
     co_await asking;
     setState(*result ? ConnectivityState::Connected : ConnectivityState::Disconnected);
@@ -74,7 +79,11 @@ void BF_Connectivity::setState(ConnectivityState state) {
     engine::Log::info(std::string("Connectivity: Connectivity status changed from ") +
                       ToString(old) + " to " + ToString(state));
     if (engine::Engine* e = engine())
-        e->trace().event("connectivity").str("from", ToString(old)).str("to", ToString(state)).end();
+        e->trace()
+            .event("connectivity")
+            .str("from", ToString(old))
+            .str("to", ToString(state))
+            .end();
     OnConnectivityStateChange.Invoke(state);
 }
 

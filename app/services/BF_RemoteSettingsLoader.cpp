@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Network.h"
+#include "engine/platform/ServiceHosts.h"
 #include "engine/platform/WebCall.h"
 #include "engine/storage/SettingsStore.h"
 
@@ -30,8 +31,12 @@ struct BF_RemoteSettingsLoader::Core {
     }
     void note(const char* result, const std::string& reason) const {
         if (engine::Engine* e = engine::Engine::current())
-            e->trace().event("remote_document").str("key", key).str("result", result)
-                .str("reason", reason).end();
+            e->trace()
+                .event("remote_document")
+                .str("key", key)
+                .str("result", result)
+                .str("reason", reason)
+                .end();
     }
 };
 
@@ -77,6 +82,12 @@ engine::Routine BF_RemoteSettingsLoader::download(std::shared_ptr<Core> core, Ca
     BF_Helper* helper = BF_Helper::I();
     if (!e || !helper) {
         core->state = LoadState::Failed;
+        co_return;
+    }
+    if (!engine::ServiceHosts::isWebBase(core->url)) {  // no host configured: nothing to ask
+        core->state = LoadState::Failed;
+        core->note("failed", "no address");
+        engine::Log::warning("Remote settings: no address for " + core->key + "; keeping it");
         co_return;
     }
     core->state = LoadState::Downloading;

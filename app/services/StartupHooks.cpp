@@ -15,7 +15,8 @@ namespace Brightfold {
 
 void runStartupHooks(engine::Engine& engine) {
     const auto& settingsFile = engine.settings().path();
-    if (!settingsFile.empty()) engine::Analytics::of(engine).setDataFolder(settingsFile.parent_path());
+    if (!settingsFile.empty())
+        engine::Analytics::of(engine).setDataFolder(settingsFile.parent_path());
     // The adapter first: the settings' downloads reach the monitor through it.
     BF_HelperToCommonUtilsAdapter::SelfInit();
     BF_Connectivity::I();
@@ -24,7 +25,8 @@ void runStartupHooks(engine::Engine& engine) {
 }
 
 void registerServices(engine::ComponentRegistry& r) {
-    r.add<BF_Connectivity>("BF_Connectivity").field("singletonType", &BF_Connectivity::singletonType);
+    r.add<BF_Connectivity>("BF_Connectivity")
+        .field("singletonType", &BF_Connectivity::singletonType);
     r.add<BF_RemoteGeneralSettings>("BF_RemoteGeneralSettings")
         .field("singletonType", &BF_RemoteGeneralSettings::singletonType);
     r.add<BF_RemoteChildProtectionSettings>("BF_RemoteChildProtectionSettings")

@@ -10,6 +10,11 @@
 //
 // Awaiting a Routine runs it nested inside the caller; awaiting a RoutineHandle waits until that
 // separately started routine has finished.
+//
+// g++ 12 destroys a temporary argument written inside a co_await expression twice (a lambda
+// holding a shared_ptr, a std::function built from one). Name such a value first:
+//   auto ready = until([p] { return p->done; });
+//   co_await ready;
 #include <coroutine>
 #include <cstdint>
 #include <functional>

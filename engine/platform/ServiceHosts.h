@@ -4,7 +4,8 @@
 // (FARMBOOK_HOST_<NAME>, e.g. FARMBOOK_HOST_APP_CONFIG=http://127.0.0.1:8080) and by the command
 // line (applyArgument("app_config=http://...")). Names are case-insensitive.
 //
-//   const std::string url = ServiceHosts::of(engine).address("app_config") + "/app-config/config.php";
+//   const std::string url = ServiceHosts::of(engine).address("app_config") +
+//   "/app-config/config.php";
 //
 // Web entries are http(s) base addresses without a trailing slash (paths are appended by their
 // users); ping entries are bare host names or IPv4 addresses. An empty entry means "no service":

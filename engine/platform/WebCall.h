@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/net/WebResult.h"
 #include "engine/net/WebRequestOptions.h"
+#include "engine/net/WebResult.h"
 
 namespace engine {
 

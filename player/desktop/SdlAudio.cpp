@@ -52,6 +52,12 @@ struct Note {
     int weight;  // share of the tune's length
 };
 
+struct Tune {
+    std::vector<Note> notes;
+    float duty;                   // how much of its share a note sounds: legato to staccato
+    float second = 0, third = 0;  // harmonics, so tunes differ in colour as well
+};
+
 // Pentatonic degrees from middle C up two octaves and a bit: any two notes sound well together.
 float degreeHz(int degree) {
     static constexpr int kPentatonic[] = {0, 2, 4, 7, 9};
@@ -59,18 +65,24 @@ float degreeHz(int degree) {
     return 261.63f * std::pow(2.f, static_cast<float>(semis) / 12.f);
 }
 
-std::vector<Note> tuneOf(std::string_view clipPath) {
-    static constexpr int kSteps[] = {-3, -2, -1, 1, 2, 3, 4};
-    constexpr int kTopDegree = 14;
+Tune tuneOf(std::string_view clipPath) {
+    static constexpr int kSteps[] = {-4, -3, -2, -1, 1, 2, 3, 4, 5};
+    static constexpr float kDuty[] = {1.f, 0.8f, 0.6f, 0.45f};
+    static constexpr float kSecond[] = {0.1f, 0.25f, 0.4f};
+    static constexpr float kThird[] = {0.05f, 0.15f};
+    constexpr int kTopDegree = 16;
     Draws d(fnv1a(clipPath));
+    Tune tune;
     const int count = 2 + static_cast<int>(d.next(3));
-    int degree = static_cast<int>(d.next(10));
-    std::vector<Note> notes;
+    int degree = static_cast<int>(d.next(12));
     for (int i = 0; i < count; ++i) {
-        if (i > 0) degree = std::clamp(degree + kSteps[d.next(7)], 0, kTopDegree);
-        notes.push_back({degreeHz(degree), 1 + static_cast<int>(d.next(3))});
+        if (i > 0) degree = std::clamp(degree + kSteps[d.next(9)], 0, kTopDegree);
+        tune.notes.push_back({degreeHz(degree), 1 + static_cast<int>(d.next(4))});
     }
-    return notes;
+    tune.duty = kDuty[d.next(4)];
+    tune.second = kSecond[d.next(3)];
+    tune.third = kThird[d.next(2)];
+    return tune;
 }
 
 // A soft note: short rise, gentle fall, and a release to silence at its end.
@@ -83,15 +95,17 @@ float envelope(float t, float length) {
     return level;
 }
 
-void writeNote(std::vector<int16_t>& out, size_t from, size_t count, float hz, int sampleRate) {
+void writeNote(std::vector<int16_t>& out, size_t from, size_t count, float hz, const Tune& tune,
+               int sampleRate) {
     constexpr float kLevel = 0.35f * 32767.f;
     const float length = static_cast<float>(count) / static_cast<float>(sampleRate);
+    const float norm = 1 + tune.second + tune.third;
     for (size_t i = 0; i < count && from + i < out.size(); ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(sampleRate);
         const float phase = 2 * kPi * hz * t;
-        // A little of the second and third harmonic so it reads as a tone, not a test beep.
-        const float wave =
-            (std::sin(phase) + 0.25f * std::sin(2 * phase) + 0.1f * std::sin(3 * phase)) / 1.35f;
+        const float wave = (std::sin(phase) + tune.second * std::sin(2 * phase) +
+                            tune.third * std::sin(3 * phase)) /
+                           norm;
         const float v = std::round(wave * envelope(t, length) * kLevel);
         out[from + i] = static_cast<int16_t>(std::clamp(v, -32767.f, 32767.f));
     }
@@ -131,18 +145,28 @@ std::vector<int16_t> synthesizePlaceholder(std::string_view clipPath, float seco
     if (!(seconds > 0) || sampleRate <= 0) return {};
     const auto total = static_cast<size_t>(std::lround(seconds * static_cast<float>(sampleRate)));
     std::vector<int16_t> out(total, 0);
-    const auto notes = tuneOf(clipPath);
+    const Tune tune = tuneOf(clipPath);
     int weights = 0;
-    for (const Note& n : notes) weights += n.weight;
+    for (const Note& n : tune.notes) weights += n.weight;
     size_t at = 0;
     int passed = 0;
-    for (const Note& n : notes) {
+    for (const Note& n : tune.notes) {
         passed += n.weight;
         const size_t end = total * static_cast<size_t>(passed) / static_cast<size_t>(weights);
-        writeNote(out, at, end - at, n.hz, sampleRate);
+        const auto sounding = static_cast<size_t>(static_cast<float>(end - at) * tune.duty);
+        writeNote(out, at, sounding, n.hz, tune, sampleRate);
         at = end;
     }
     return out;
+}
+
+// The stream is closed here rather than by the loader: it leaks the stream of a file too short to
+// hold a header.
+SdlAudio::ChunkPtr SdlAudio::loadChunk(SDL_RWops* rw) {
+    if (!rw) return nullptr;
+    ChunkPtr chunk(Mix_LoadWAV_RW(rw, 0));
+    SDL_RWclose(rw);
+    return chunk;
 }
 
 void SdlAudio::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -283,7 +307,7 @@ const SdlAudio::Sound* SdlAudio::soundFor(const engine::AudioClip& clip, bool lo
 SdlAudio::ChunkPtr SdlAudio::loadFile(const engine::AudioClip& clip) {
     const auto file = clipFile(contentDir_, clip.path);
     if (!file) return nullptr;
-    ChunkPtr chunk(Mix_LoadWAV(file->c_str()));
+    ChunkPtr chunk = loadChunk(SDL_RWFromFile(file->c_str(), "rb"));
     // A broken file is reported once: the placeholder made instead is cached under the path.
     if (!chunk)
         engine::Log::warning("audio: could not read " + file->string() + " (" + Mix_GetError() +
@@ -296,9 +320,7 @@ SdlAudio::ChunkPtr SdlAudio::synthesize(const engine::AudioClip& clip, bool loop
     // A clip listed with no length still gets a blip rather than nothing.
     const float seconds = std::clamp(clip.length, 0.1f, cap);
     const auto wav = wavImage(synthesizePlaceholder(clip.path, seconds, sampleRate_), sampleRate_);
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    if (!rw) return nullptr;
-    return ChunkPtr(Mix_LoadWAV_RW(rw, 1));
+    return loadChunk(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())));
 }
 
 int SdlAudio::freeChannel() {

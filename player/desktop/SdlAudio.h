@@ -18,6 +18,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 
 struct Mix_Chunk;
+struct SDL_RWops;
 
 namespace engine {
 class Engine;
@@ -81,6 +82,7 @@ private:
 
     SdlAudio(engine::Engine& engine, int sampleRate);
     const Sound* soundFor(const engine::AudioClip& clip, bool loop);
+    static ChunkPtr loadChunk(SDL_RWops* rw);
     ChunkPtr loadFile(const engine::AudioClip& clip);
     ChunkPtr synthesize(const engine::AudioClip& clip, bool loop) const;
     int freeChannel();

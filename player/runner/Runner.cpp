@@ -22,12 +22,15 @@ uint64_t framesOf(double seconds) { return static_cast<uint64_t>(std::llround(se
 }  // namespace
 
 std::optional<std::string> Runner::run(const Script& script) {
-    for (const Command& c : script.commands)
+    for (const Command& c : script.commands) {
+        if (stopped_) break;
         if (auto err = execute(c)) return err;
+    }
     return std::nullopt;
 }
 
 void Runner::tick() {
+    if (stopped_) return;
     for (const Motion& m : motions_)
         if (frames_ > m.start && frames_ <= m.start + m.steps) {
             const float t = static_cast<float>(frames_ - m.start) / static_cast<float>(m.steps);
@@ -46,6 +49,7 @@ void Runner::tick() {
     for (auto& p : due) p.action();
     engine_.tick(kFrame);
     ++frames_;
+    if (frameHook_) frameHook_();
 }
 
 void Runner::plan(uint64_t framesFromNow, std::function<void()> action) {
@@ -89,7 +93,7 @@ std::optional<std::string> Runner::execute(const Command& c) {
     const auto& a = c.args;
     if (verb == "wait" || verb == "frames") {
         const uint64_t n = verb == "wait" ? framesOf(num(a[0])) : static_cast<uint64_t>(num(a[0]));
-        for (uint64_t i = 0; i < n; ++i) tick();
+        for (uint64_t i = 0; i < n && !stopped_; ++i) tick();
     } else if (verb == "set") {
         engine_.settings().setString(a[0], a[1]);
     } else if (verb == "seti") {

@@ -27,9 +27,14 @@ public:
     // Every command in order; stops at one that cannot run and returns "line N: why".
     std::optional<std::string> run(const Script& script);
     std::optional<std::string> execute(const Command& command);
-    // One frame: the inputs planned for it, then the engine's tick.
+    // One frame: the inputs planned for it, then the engine's tick, then the frame hook.
     void tick();
     uint64_t framesRun() const { return frames_; }
+    // Runs after every frame (a window draws and keeps pace there); none by default.
+    void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
+    // Ends a run early: no later frame is ticked and no later command runs.
+    void stop() { stopped_ = true; }
+    bool stopped() const { return stopped_; }
 
 private:
     struct Planned {
@@ -48,6 +53,8 @@ private:
     std::optional<engine::Vec2> colliderPoint(const std::string& name, std::string& why) const;
 
     engine::Engine& engine_;
+    std::function<void()> frameHook_;
+    bool stopped_ = false;
     uint64_t frames_ = 0;
     std::vector<Planned> planned_;  // in the order planned
     std::vector<Motion> motions_;

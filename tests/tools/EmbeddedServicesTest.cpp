@@ -51,11 +51,13 @@ TEST(EmbeddedServices, StartUpConnectsAndStoresBothDocuments) {
     EXPECT_TRUE(has(trace, "\"ev\":\"first_launch\",\"first\":true"));
     EXPECT_TRUE(has(trace, "\"ev\":\"connectivity\",\"from\":\"Unknown\",\"to\":\"Connected\""));
     EXPECT_TRUE(has(trace, "\"key\":\"cached_remote_settings_json\",\"result\":\"stored\""));
-    EXPECT_TRUE(has(trace, "\"key\":\"cached_childprotection_settings_json\",\"result\":\"stored\""));
+    EXPECT_TRUE(
+        has(trace, "\"key\":\"cached_childprotection_settings_json\",\"result\":\"stored\""));
     EXPECT_TRUE(has(trace, "\"ev\":\"setting\",\"key\":\"cached_remote_settings_json\""));
     EXPECT_TRUE(has(trace, "\"ev\":\"setting\",\"key\":\"cached_childprotection_settings_json\""));
     w.engine.quit();
-    EXPECT_TRUE(has(w.engine.trace().lines(), "\"ev\":\"setting\",\"key\":\"FIRST_TIME_LAUNCHED\",\"value\":\"0\""));
+    EXPECT_TRUE(has(w.engine.trace().lines(),
+                    "\"ev\":\"setting\",\"key\":\"FIRST_TIME_LAUNCHED\",\"value\":\"0\""));
 }
 
 }  // namespace

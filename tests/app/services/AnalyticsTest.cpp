@@ -54,10 +54,10 @@ TEST(BFAnalytics, EventDataKeepsOneValuePerNameInOrder) {
 TEST(BFAnalytics, TrackedEventsAreSentAndLogged) {
     testing_support::World w;
     engine::LogCapture log;
-    BF_Analytics::TrackCustomEvent(
-        "MORE_APPS_BUTTON_CLICKED",
-        BF_Analytics::eventData.Clear().AddStringParameter("app_name", "Pond Pals").AddStringParameter(
-            "app_id", "123"));
+    BF_Analytics::TrackCustomEvent("MORE_APPS_BUTTON_CLICKED",
+                                   BF_Analytics::eventData.Clear()
+                                       .AddStringParameter("app_name", "Pond Pals")
+                                       .AddStringParameter("app_id", "123"));
     const auto lines = w.engine.trace().linesOf("analytics");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(R"("name":"MORE_APPS_BUTTON_CLICKED","params":{"app_id":"123",)"

@@ -43,8 +43,9 @@ TEST(Connectivity, StartsUnknownThenFlushesOnceWhenConnected) {
     ASSERT_TRUE(s.runUntil([&] { return settled(c); }));
     EXPECT_EQ(c->CurrentConnectivityState(), State::Connected);
     EXPECT_EQ(ran, 1);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Info,
-                             "Connectivity: Connectivity status changed from Unknown to Connected"));
+    EXPECT_TRUE(
+        log.contains(engine::LogLevel::Info,
+                     "Connectivity: Connectivity status changed from Unknown to Connected"));
     const auto trace = s.w.engine.trace().linesOf("connectivity");
     ASSERT_EQ(trace.size(), 1u);
     EXPECT_NE(trace[0].find("\"from\":\"Unknown\",\"to\":\"Connected\""), std::string::npos);
@@ -156,6 +157,19 @@ TEST(Connectivity, ProbeVerdicts) {
     }
 }
 
+TEST(Connectivity, WithoutServiceHostsTheAppIsOfflineAtOnceWithoutTraffic) {
+    ServicesWorld s;
+    s.hosts().clearAll();
+    engine::LogCapture log;
+    s.startServices();
+    BF_Connectivity* c = BF_Connectivity::I();
+    EXPECT_EQ(c->CurrentConnectivityState(), State::Disconnected);  // decided without waiting
+    s.w.seconds(12);
+    EXPECT_TRUE(s.server->requests().empty());
+    EXPECT_EQ(s.network().web().pendingCount(), 0u);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning) + log.count(engine::LogLevel::Error), 0);
+}
+
 TEST(Connectivity, FailedPingFallsBackToTheReachabilityEndpoint) {
     ServicesWorld s;  // no ping host: every ping fails at once
     BF_Connectivity* c = BF_Connectivity::I();
@@ -184,8 +198,11 @@ TEST(Connectivity, PingHostFollowsTheCountry) {
     ServicesWorld s;
     s.hosts().set("ping", "ping.test");
     s.hosts().set("ping_cn", "ping-cn.test");
-    for (const auto& [country, host] : std::vector<std::pair<const char*, const char*>>{
-             {"CN", "ping-cn.test"}, {"cn", "ping-cn.test"}, {"US", "ping.test"}, {"", "ping.test"}}) {
+    for (const auto& [country, host] :
+         std::vector<std::pair<const char*, const char*>>{{"CN", "ping-cn.test"},
+                                                          {"cn", "ping-cn.test"},
+                                                          {"US", "ping.test"},
+                                                          {"", "ping.test"}}) {
         s.w.engine.device().countryCode = country;
         EXPECT_EQ(Brightfold::BF_ConnectitivyCheckerPing::GetPingAddress(), host) << country;
     }
@@ -203,7 +220,8 @@ TEST(Connectivity, ResumeAndCheckerChangeProbeAtOnce) {
 
     // The native checker asks the device, without a request.
     s.w.engine.device().reachability = "none";
-    c->ForceConcreteConnectivityChecker(std::make_shared<Brightfold::BF_ConnectitivyCheckerNative>());
+    c->ForceConcreteConnectivityChecker(
+        std::make_shared<Brightfold::BF_ConnectitivyCheckerNative>());
     ASSERT_TRUE(s.runUntil([&] { return !c->IsInternetConnectionAvailable(); }, 5));
     EXPECT_EQ(s.server->requests(kReachability).size(), 2u);
 }

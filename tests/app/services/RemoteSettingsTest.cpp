@@ -59,7 +59,8 @@ TEST(RemoteSettings, FirstRunOfflineKeepsTheDefaultsQuietly) {
     EXPECT_TRUE(BF_RemoteGeneralSettings::I()->SettingsVO().crosspromo_enabled);
     const BF_ChildProtectionSettingsVO& cp = BF_RemoteChildProtectionSettings::I()->SettingsVO();
     EXPECT_EQ(cp.ToString(), BF_ChildProtectionSettingsVO().ToString());
-    EXPECT_EQ(BF_RemoteGeneralSettings::I()->settingsLoader.State(), LoadState::WaitingForConnection);
+    EXPECT_EQ(BF_RemoteGeneralSettings::I()->settingsLoader.State(),
+              LoadState::WaitingForConnection);
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
     EXPECT_FALSE(s.w.engine.settings().hasKey(kGeneralKey));
     EXPECT_TRUE(s.server->requests().empty());
@@ -87,7 +88,8 @@ TEST(RemoteSettings, StoredCopyAppliesAtOnceAndTheDownloadOnce) {
 
     // Once per run, with the web-call parameters in order.
     s.w.seconds(30);
-    for (const char* path : {BF_RemoteGeneralSettings::PATH, BF_RemoteChildProtectionSettings::PATH}) {
+    for (const char* path :
+         {BF_RemoteGeneralSettings::PATH, BF_RemoteChildProtectionSettings::PATH}) {
         const auto requests = s.server->requests(path);
         ASSERT_EQ(requests.size(), 1u) << path;
         std::vector<std::string> names;
@@ -99,10 +101,10 @@ TEST(RemoteSettings, StoredCopyAppliesAtOnceAndTheDownloadOnce) {
 }
 
 TEST(RemoteSettings, EveryFaultKeepsTheStoredCopy) {
-    const MakerFault faults[] = {MakerFault::Refuse,        MakerFault::Stall,
-                                 MakerFault::Status500,     MakerFault::EmptyBody,
-                                 MakerFault::ErrorBody,     MakerFault::MalformedJson,
-                                 MakerFault::Truncated,     MakerFault::Huge};
+    const MakerFault faults[] = {MakerFault::Refuse,    MakerFault::Stall,
+                                 MakerFault::Status500, MakerFault::EmptyBody,
+                                 MakerFault::ErrorBody, MakerFault::MalformedJson,
+                                 MakerFault::Truncated, MakerFault::Huge};
     for (MakerFault fault : faults) {
         SCOPED_TRACE(farmbook::tools::toString(fault));
         ServicesWorld s;
@@ -127,7 +129,8 @@ public:
         std::filesystem::create_directories(dir_ / "app-config");
         std::filesystem::create_directories(dir_ / "childprotection");
         std::ofstream(dir_ / "app-config/config.json", std::ios::binary) << config;
-        std::ofstream(dir_ / "childprotection/childprotection.json", std::ios::binary) << protection;
+        std::ofstream(dir_ / "childprotection/childprotection.json", std::ios::binary)
+            << protection;
     }
     ~ServedDocuments() { std::filesystem::remove_all(dir_); }
     std::string path() const { return dir_.string(); }
@@ -183,24 +186,25 @@ TEST(RemoteSettings, UnusableStoredCopiesGiveTheDefaults) {
 TEST(RemoteSettings, ValueObjectsFromText) {
     engine::LogCapture log;
     EXPECT_TRUE(BF_GeneralSettingsVO::CreateSettingsVOFromJson("{}").crosspromo_enabled);
-    EXPECT_TRUE(BF_GeneralSettingsVO::CreateSettingsVOFromJson(R"({"other":1})").crosspromo_enabled);
-    EXPECT_FALSE(
-        BF_GeneralSettingsVO::CreateSettingsVOFromJson(R"({"crosspromo_enabled":false})")
-            .crosspromo_enabled);
+    EXPECT_TRUE(
+        BF_GeneralSettingsVO::CreateSettingsVOFromJson(R"({"other":1})").crosspromo_enabled);
+    EXPECT_FALSE(BF_GeneralSettingsVO::CreateSettingsVOFromJson(R"({"crosspromo_enabled":false})")
+                     .crosspromo_enabled);
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
     EXPECT_TRUE(BF_GeneralSettingsVO::CreateSettingsVOFromJson("").crosspromo_enabled);
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "General Settings Json is null or empty"));
-    EXPECT_EQ(BF_GeneralSettingsVO().ToString(), "GeneralRemoteSettings {\ncrosspromo_enabled = True\n}");
+    EXPECT_EQ(BF_GeneralSettingsVO().ToString(),
+              "GeneralRemoteSettings {\ncrosspromo_enabled = True\n}");
 
     const auto onlyHelp = BF_ChildProtectionSettingsVO::CreateSettingsVOFromJson(R"({"pc":"no"})");
     EXPECT_EQ(onlyHelp.pc, "no");
     EXPECT_EQ(onlyHelp.ma, "yes");
     EXPECT_EQ(onlyHelp.others, "yes");
     EXPECT_EQ(onlyHelp.parental_gate_version, "birth");
-    EXPECT_EQ(BF_ChildProtectionSettingsVO::CreateSettingsVOFromJson(
-                  R"({"parental_gate_version":"sum"})")
-                  .parental_gate_version,
-              "sum");
+    EXPECT_EQ(
+        BF_ChildProtectionSettingsVO::CreateSettingsVOFromJson(R"({"parental_gate_version":"sum"})")
+            .parental_gate_version,
+        "sum");
     EXPECT_EQ(BF_ChildProtectionSettingsVO().ToString(),
               "ChildProtectionSettings {\nother = yes\nma = yes\ntw = yes\nfb = yes\nem = yes\n"
               "promo = yes\nrev = yes\npc = yes\nfeedback = yes\nparental_gate_version = birth\n"

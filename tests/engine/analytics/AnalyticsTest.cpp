@@ -1,5 +1,3 @@
-#include "engine/analytics/Analytics.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/analytics/Analytics.h"
 #include "tests/support/World.h"
 
 using engine::Analytics;
@@ -103,7 +102,7 @@ TEST(EngineAnalytics, EventsFileHoldsOneObjectPerLine) {
         EXPECT_EQ(lines[0]["name"], "one");
         EXPECT_EQ(lines[0]["params"]["k"], "v \"quoted\"");
         EXPECT_EQ(lines[0]["time"], "2027-01-01T00:00:00Z");  // the world's fixed clock
-        a.customEvent("three", {});  // written when the engine goes
+        a.customEvent("three", {});                           // written when the engine goes
     }
     const auto lines = fileLines(folder.path() / "data" / Analytics::kFileName);
     ASSERT_EQ(lines.size(), 3u);

@@ -1,10 +1,9 @@
-#include "engine/platform/Browser.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/platform/Browser.h"
 #include "tests/support/World.h"
 
 namespace {

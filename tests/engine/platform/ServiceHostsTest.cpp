@@ -1,10 +1,9 @@
-#include "engine/platform/ServiceHosts.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <string>
 
+#include "engine/platform/ServiceHosts.h"
 #include "tests/support/World.h"
 
 using engine::ServiceHosts;
@@ -18,7 +17,8 @@ TEST(ServiceHosts, EveryEndpointComesFromTheConfigurationFile) {
                              "more_apps", "help_page", "home_page", "privacy_page"}) {
         EXPECT_TRUE(ServiceHosts::isWebBase(h.address(name))) << name;
     }
-    for (const char* name : {"ping", "ping_cn"}) EXPECT_TRUE(ServiceHosts::isHostName(h.address(name)));
+    for (const char* name : {"ping", "ping_cn"})
+        EXPECT_TRUE(ServiceHosts::isHostName(h.address(name)));
     EXPECT_EQ(h.address("APP-CONFIG"), h.address("app_config"));
 }
 

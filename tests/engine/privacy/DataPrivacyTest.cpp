@@ -1,11 +1,10 @@
-#include "engine/privacy/DataPrivacy.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "engine/analytics/Analytics.h"
+#include "engine/privacy/DataPrivacy.h"
 #include "tests/support/World.h"
 
 using engine::DataPrivacy;

@@ -1,0 +1,343 @@
+#include "player/desktop/DesktopPlayer.h"
+
+#include <SDL.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+#include "app/AppStartup.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/ServiceHosts.h"
+#include "engine/render/TextMesh.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/SettingsStore.h"
+#include "player/desktop/DesktopInput.h"
+#include "player/desktop/FontBook.h"
+#include "player/desktop/FrameCapture.h"
+#include "player/desktop/FramePacer.h"
+#include "player/desktop/PlayerOptions.h"
+#include "player/desktop/SceneLoadWatch.h"
+#include "player/desktop/SceneRenderer.h"
+#include "player/desktop/SdlCanvas.h"
+#include "player/desktop/Window.h"
+#include "player/runner/Runner.h"
+#include "player/runner/Script.h"
+#include "tools/maker/EmbeddedServices.h"
+
+namespace player {
+
+namespace {
+
+// The app's scene flow from its first scene; a build without the first ones starts at the
+// first scene it has.
+constexpr const char* kFlow[] = {"SplashScene", "StartScene", "FarmScene"};
+constexpr float kMaxFrameSeconds = 0.1f;
+
+volatile std::sig_atomic_t interrupted = 0;
+void onSignal(int) { interrupted = 1; }
+
+int usage(std::ostream& err, const std::string& message) {
+    err << "farmbook: " << message << "\n" << playerUsage();
+    return 2;
+}
+
+bool readAll(const std::string& path, std::string& out) {
+    std::ostringstream s;
+    if (path == "-") {
+        s << std::cin.rdbuf();
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return false;
+        s << in.rdbuf();
+    }
+    out = s.str();
+    return true;
+}
+
+// The runner's device profile document (the same fields); returns an error text, empty when fine.
+std::string applyProfile(const std::string& text, engine::DeviceProfile& p) {
+    auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return "not a JSON object";
+    try {
+        if (doc.contains("screen")) p.setScreen(doc["screen"].at(0), doc["screen"].at(1));
+        p.dpi = doc.value("dpi", p.dpi);
+        if (doc.contains("safeArea")) {
+            auto& s = doc["safeArea"];
+            p.safeArea = {s.at(0), s.at(1), s.at(2), s.at(3)};
+        }
+        p.platform = doc.value("platform", p.platform);
+        p.androidApiLevel = doc.value("androidApiLevel", p.androidApiLevel);
+        p.languageTag = doc.value("languageTag", p.languageTag);
+        p.countryCode = doc.value("countryCode", p.countryCode);
+        p.model = doc.value("model", p.model);
+        p.orientation = doc.value("orientation", p.orientation);
+        p.reachability = doc.value("reachability", p.reachability);
+        p.installedPackages = doc.value("installedPackages", p.installedPackages);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+bool hasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+// One running session: the engine with its window (if any) and the loops that play it.
+class Session {
+public:
+    Session(engine::Engine& engine, Window* window, FontBook& fonts)
+        : engine_(engine), window_(window), input_(engine) {
+        if (window_) canvas_ = std::make_unique<SdlCanvas>(window_->renderer(), fonts);
+    }
+
+    // Takes the window's shape at the next scene load after a resize.
+    void takeResizes(bool on) { takeResizes_ = on; }
+    void sceneLoading(const std::string& scene) {
+        if (!takeResizes_ || !resized_) return;
+        const Window::Size s = *resized_;
+        resized_.reset();
+        if (s.width == engine_.device().screenWidth && s.height == engine_.device().screenHeight) return;
+        engine_.device().setScreen(s.width, s.height);
+        engine::Log::info("player: " + scene + " opens on a " + std::to_string(s.width) + "x" +
+                          std::to_string(s.height) + " screen");
+    }
+
+    // The runner plays the script; with a window every frame is shown at 60 frames a second.
+    std::optional<std::string> playScript(const runner::Script& script) {
+        runner::Runner runner(engine_);
+        if (window_)
+            runner.setFrameHook([&] {
+                if (!pumpEvents(false) || engine_.quitRequested()) runner.stop();
+                draw();
+                pacer_.wait(static_cast<int>(1 / runner::Runner::kFrame + 0.5f));
+            });
+        auto failed = runner.run(script);
+        closed_ = closed_ || runner.stopped();
+        return failed;
+    }
+
+    // Live frames on the wall clock until the app quits, the window closes or a signal comes.
+    void playLive() {
+        if (closed_ || engine_.quitRequested()) return;
+        takeResizes(true);
+        // Without a window nothing else ends the loop; a window turns the signal into a quit.
+        auto oldInt = window_ ? SIG_ERR : std::signal(SIGINT, onSignal);
+        auto oldTerm = window_ ? SIG_ERR : std::signal(SIGTERM, onSignal);
+        const double realBase = engine_.realtimeSinceStartup(), wallBase = pacer_.now();
+        engine_.setRealTimeSource([&] { return realBase + (pacer_.now() - wallBase); });
+        double last = pacer_.now();
+        float dt = 1.f / 60;
+        while (!interrupted && pumpEvents(true)) {
+            engine_.tick(dt);
+            if (engine_.quitRequested()) break;
+            draw();
+            pacer_.wait(engine_.targetFrameRate());
+            const double t = pacer_.now();
+            dt = static_cast<float>(std::min<double>(t - last, kMaxFrameSeconds));
+            last = t;
+        }
+        engine_.setRealTimeSource({});
+        if (oldInt != SIG_ERR) std::signal(SIGINT, oldInt);
+        if (oldTerm != SIG_ERR) std::signal(SIGTERM, oldTerm);
+    }
+
+private:
+    // False when the window was closed.
+    bool pumpEvents(bool live) {
+        if (!window_) return true;
+        input_.beginEvents();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) return false;
+            if (e.type == SDL_WINDOWEVENT) {
+                windowEvent(e.window);
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+                continue;
+            }
+            if (live) input_.handle(e);  // a replay's fingers are the script's
+        }
+        return true;
+    }
+
+    void windowEvent(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: resized_ = Window::Size{w.data1, w.data2}; break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                input_.releaseAll();
+                engine_.sendApplicationFocus(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.sendApplicationFocus(true); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimized_ = true;
+                engine_.sendApplicationPause(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                if (minimized_) engine_.sendApplicationPause(false);
+                minimized_ = false;
+                break;
+            default: break;
+        }
+    }
+
+    void draw() {
+        if (!window_ || minimized_) return;
+        const Window::Size screen{engine_.device().screenWidth, engine_.device().screenHeight};
+        if (!(screen == window_->screen())) window_->setScreen(screen);
+        canvas_->setSize({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+        canvas_->begin();
+        SceneRenderer::draw(engine_, *canvas_);
+        canvas_->endFrame();
+        window_->present();
+    }
+
+    engine::Engine& engine_;
+    Window* window_;
+    DesktopInput input_;
+    std::unique_ptr<SdlCanvas> canvas_;
+    FramePacer pacer_;
+    std::optional<Window::Size> resized_;
+    bool takeResizes_ = false;
+    bool minimized_ = false;
+    bool closed_ = false;
+};
+
+// Text measured with the font it is drawn in, in the mesh's own units.
+void measureWithFonts(FontBook& fonts) {
+    if (fonts.measure("M", "", 64).x <= 0) return;  // no font files: the fixed metric stays
+    engine::TextMesh::setMeasureHook([&fonts](const engine::TextMesh& m) {
+        constexpr int kPixels = 64;
+        const float em = m.characterSize * (m.fontSize > 0 ? static_cast<float>(m.fontSize) : 10.f) / 10;
+        return fonts.measure(m.text, m.font, kPixels).x / kPixels * em;
+    });
+}
+
+std::optional<std::string> connectServices(engine::Engine& engine, const std::string& how,
+                                           std::unique_ptr<farmbook::tools::MakerServer>& server) {
+    // "none" leaves the hosts as the content configures them, as the runner does, so headless
+    // traces match the runner's.
+    engine::ServiceHosts& hosts = engine::ServiceHosts::of(engine);
+    if (how == "none") {
+        return std::nullopt;
+    } else if (how == "embedded") {
+        server = farmbook::tools::startEmbeddedServices(engine);
+        if (!server) return "--services embedded: the embedded server did not start";
+    } else if (auto bad = hosts.pointAllAt(how)) {
+        return "--services: " + *bad;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int runPlayer(const std::vector<std::string>& args, std::ostream& err,
+              const DesktopServices& services) {
+    PlayerOptions options;
+    if (auto bad = parsePlayerArguments(args, options)) return usage(err, *bad);
+    const runner::RunnerOptions& o = options.run;
+
+    runner::Script script;
+    const bool scripted = !o.script.empty();
+    if (scripted) {
+        std::string text;
+        if (!readAll(o.script, text)) return usage(err, "--script: cannot read " + o.script);
+        if (auto bad = runner::Script::parse(text, script)) return usage(err, "script " + *bad);
+    }
+
+    std::unique_ptr<farmbook::tools::MakerServer> server;  // outlives the engine
+    engine::Engine engine(engine::Engine::Options{{}, o.seed});
+    engine::DeviceProfile& device = engine.device();
+    if (!o.profile.empty()) {
+        std::string text;
+        if (!readAll(o.profile, text)) return usage(err, "--profile: cannot read " + o.profile);
+        if (auto bad = applyProfile(text, device); !bad.empty())
+            return usage(err, "--profile " + o.profile + ": " + bad);
+    }
+    if (o.profile.empty() || o.screenWidth != 1024 || o.screenHeight != 768)
+        device.setScreen(o.screenWidth, o.screenHeight);
+    if (o.dpi) device.dpi = *o.dpi;
+    if (device.screenWidth < device.screenHeight) {  // the book is made for landscape only
+        engine::Log::warning("player: turning the portrait screen to landscape");
+        device.setScreen(device.screenHeight, device.screenWidth);
+    }
+
+    std::FILE* traceFile = nullptr;
+    if (o.trace == "-") {
+        traceFile = stdout;
+    } else if (!o.trace.empty()) {
+        traceFile = std::fopen(o.trace.c_str(), "w");
+        if (!traceFile) return usage(err, "--trace: cannot write " + o.trace);
+    }
+    engine.trace().setFile(traceFile);
+    engine::Log::setEchoLevel(engine::LogLevel::Warning);
+    if (traceFile == stdout) engine::Log::setEcho(false);  // the trace carries the log lines
+
+    std::unique_ptr<Window> window;
+    if (!options.headless && hasDisplay()) {
+        std::string why;
+        window = Window::open("farmbook", {device.screenWidth, device.screenHeight}, why);
+        if (!window) engine::Log::warning("player: " + why + "; playing headless");
+    }
+    FontBook fonts;
+    FrameCapture capture(fonts);
+    capture.installScreenshotHook();
+    Session session(engine, window.get(), fonts);
+    std::unique_ptr<SceneLoadWatch> watch;
+    if (window) {
+        watch = std::make_unique<SceneLoadWatch>(
+            engine, traceFile, [&](const std::string& scene) { session.sceneLoading(scene); });
+        if (services.attach) services.attach(engine);
+        measureWithFonts(fonts);
+    }
+
+    int status = 0;
+    auto finish = [&] {
+        engine.settings().save();
+        engine::TextMesh::setMeasureHook({});
+        watch.reset();
+        engine.trace().setFile(nullptr);
+        if (traceFile) std::fflush(traceFile);
+        if (traceFile && traceFile != stdout) std::fclose(traceFile);
+        return status;
+    };
+
+    if (auto bad = connectServices(engine, o.services, server)) {
+        status = usage(err, *bad);
+        return finish();
+    }
+    Brightfold::startApp(engine, {o.dataDir});
+    std::string scene = o.scene;
+    if (!options.sceneGiven)
+        for (const char* name : kFlow)
+            if (engine.resources().locate("scenes/" + std::string(name) + ".json")) {
+                scene = name;
+                break;
+            }
+    if (!engine.loadSceneNow(scene)) {
+        err << "farmbook: cannot load scene \"" << scene << "\"\n";
+        status = 2;
+        return finish();
+    }
+    if (scripted) {
+        if (auto failed = session.playScript(script)) {
+            err << "farmbook: script " << *failed << "\n";
+            status = 2;
+        }
+        if (window) session.playLive();
+    } else {
+        session.playLive();
+    }
+    return finish();
+}
+
+}  // namespace player
