@@ -9,10 +9,12 @@
 #include "app/AppStartup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ServiceHosts.h"
 #include "engine/storage/SettingsStore.h"
 #include "player/runner/Runner.h"
 #include "player/runner/RunnerOptions.h"
 #include "player/runner/Script.h"
+#include "tools/maker/EmbeddedServices.h"
 
 namespace runner {
 
@@ -23,7 +25,8 @@ int usage(std::ostream& err, const std::string& message) {
         << "usage: farmbook-run --scene NAME [--screen WxH] [--dpi N] [--seed N] "
            "[--profile FILE]\n"
            "                    [--script FILE|-] [--trace FILE|-] [--data DIR] "
-           "[--services none|embedded|URL]\n";
+           "[--services none|embedded|URL]\n"
+           "                    [--host NAME=ADDRESS]...\n";
     return 2;
 }
 
@@ -81,6 +84,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& err) {
         if (auto bad = Script::parse(text, script)) return usage(err, "script " + *bad);
     }
 
+    std::unique_ptr<farmbook::tools::MakerServer> embedded;  // outlives the engine that calls it
     engine::Engine engine(engine::Engine::Options{{}, options.seed});
     engine::DeviceProfile& device = engine.device();
     if (!options.profile.empty()) {
@@ -109,6 +113,25 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& err) {
         if (traceFile) std::fflush(traceFile);
         if (traceFile && traceFile != stdout) std::fclose(traceFile);
     };
+
+    engine::ServiceHosts& hosts = engine::ServiceHosts::of(engine);
+    if (options.services == "embedded") {
+        embedded = farmbook::tools::startEmbeddedServices(engine);
+        if (!embedded) {
+            closeTrace();
+            return usage(err, "--services embedded: the maker server did not start");
+        }
+    } else if (options.services == "none") {
+        hosts.clearAll();  // nothing leaves the machine
+    } else if (auto bad = hosts.pointAllAt(options.services)) {
+        closeTrace();
+        return usage(err, "--services: " + *bad);
+    }
+    for (const std::string& h : options.hosts)
+        if (auto bad = hosts.applyArgument(h)) {
+            closeTrace();
+            return usage(err, "--host " + *bad);
+        }
 
     Brightfold::startApp(engine, {options.dataDir});
     if (!engine.loadSceneNow(options.scene)) {

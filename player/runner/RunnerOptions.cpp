@@ -1,5 +1,7 @@
 #include "player/runner/RunnerOptions.h"
 
+#include "engine/platform/ServiceHosts.h"
+
 #include <charconv>
 
 namespace runner {
@@ -49,6 +51,10 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args,
             if (v != "none" && v != "embedded" && v.rfind("http", 0) != 0)
                 return "--services: expected none, embedded or an http(s) address";
             out.services = v;
+        } else if (a == "--host" && value(v)) {
+            std::string name, address, why;
+            if (!engine::ServiceHosts::splitArgument(v, name, address, why)) return "--host: " + why;
+            out.hosts.push_back(v);
         } else {
             return "unknown or incomplete argument \"" + a + "\"";
         }

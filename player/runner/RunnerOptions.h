@@ -18,6 +18,7 @@ struct RunnerOptions {
     std::string trace;   // "-" for standard output; empty: no trace
     std::string dataDir;
     std::string services = "none";
+    std::vector<std::string> hosts;  // --host NAME=ADDRESS, in order
 };
 
 // Fills options from argv; on a bad argument returns the message naming it.

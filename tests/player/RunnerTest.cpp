@@ -216,7 +216,7 @@ TEST_F(RunnerCommandLine, BadArgumentsScenesAndLinesExitWithTwo) {
     const std::string bad = file("bad.txt", "wait 1\nfly away\n");
     EXPECT_EQ(run({"--scene", "DemoScene", "--script", bad}), 2);
     EXPECT_NE(err.str().find("line 2: unknown command \"fly\""), std::string::npos);
-    const std::string ghost = file("ghost.txt", "frames 1\ntap farm_pig_sprite\n");
+    const std::string ghost = file("ghost.txt", "frames 1\ntap farm_ghost_sprite\n");
     EXPECT_EQ(run({"--scene", "DemoScene", "--script", ghost}), 2);
     EXPECT_NE(err.str().find("line 2: tap:"), std::string::npos) << err.str();
 }
