@@ -1,5 +1,7 @@
 #include "app/services/CommonUtils.h"
 
+#include "engine/physics/PolygonCollider2D.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -302,6 +304,29 @@ engine::Routine CommonUtils::waitForConnection(std::function<void()> action, flo
     while (!isInternetConnectionAvailable()) co_await engine::realSeconds(refreshInterval);
     if (!id.empty()) WaitForConnectionCoByID.erase(id);
     action();
+}
+
+engine::Vec3 CommonUtils::findRandomPointOnPolygonCollider2D(
+    const engine::PolygonCollider2D* collider, int sampleCount, float fallbackCenterOffset) {
+    if (!collider || collider->points.empty()) {
+        engine::Log::warning("findRandomPointOnPolygonCollider2D: no polygon to sample");
+        return collider ? collider->transform().position() : engine::Vec3{};
+    }
+    engine::Vec2 sum, lo, hi;  // the box starts at the collider's local origin
+    for (const engine::Vec2 p : collider->points) {
+        sum = sum + p;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    const engine::Vec2 centre = sum / static_cast<float>(collider->points.size());
+    const float radius = std::max((hi.x - lo.x) / 2, (hi.y - lo.y) / 2);
+    const engine::Transform& t = collider->transform();
+    engine::Random& random = engine::Random::global();
+    for (int i = 0; i < sampleCount; ++i) {
+        const engine::Vec3 world = t.localToWorld(centre + random.insideUnitCircle() * radius);
+        if (collider->overlapPoint(world.xy())) return world;
+    }
+    return t.localToWorld(centre + random.insideUnitCircle() * fallbackCenterOffset);
 }
 
 }  // namespace Brightfold

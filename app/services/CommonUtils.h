@@ -18,6 +18,10 @@ class GameObject;
 class TextMesh;
 }  // namespace engine
 
+namespace engine {
+class PolygonCollider2D;
+}
+
 namespace Brightfold {
 
 class SimpleSprite;
@@ -64,6 +68,11 @@ class CommonUtils : public BrightSingletonLazy<CommonUtils> {
     static std::string findRandomTouchAnimation(const SimpleSprite* sprite);
     // The same over the sprite's skins from the second one on; empty with fewer than two skins.
     static std::string findRandomSkinForAnimation(const SimpleSprite* sprite);
+    // A random world point inside the polygon: up to sampleCount tries around the mean of its
+    // points, then an untested point within fallbackCenterOffset of that mean.
+    static engine::Vec3 findRandomPointOnPolygonCollider2D(const engine::PolygonCollider2D* collider,
+                                                           int sampleCount,
+                                                           float fallbackCenterOffset);
 
     // Press feedback: shrink by 0.1 on each axis, or set the scale back to localScale.
     static void scaleButtonOnTouch(engine::GameObject* object, bool scaleButton, bool scaleDown,

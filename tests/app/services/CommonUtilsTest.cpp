@@ -6,6 +6,7 @@
 
 #include "app/core/SimpleSprite.h"
 #include "app/services/CommonUtils.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/TextMesh.h"
 #include "tests/support/Sprites.h"
 #include "tests/support/World.h"
@@ -239,6 +240,27 @@ TEST(CommonUtilsTest, CommonUtilsIsALazySingleton) {
     ASSERT_NE(utils, nullptr);
     EXPECT_EQ(utils->gameObject().name(), "Brightfold.CommonUtils");
     EXPECT_EQ(CommonUtils::I(), utils);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RandomPointInPolygon, SamplesLandInsideOrFallBackNearTheCentre) {
+    testing_support::World w;
+    auto& o = w.engine.createObject("patch");
+    o.transform().setPosition({10, 5, 0});
+    auto& poly = o.addComponent<engine::PolygonCollider2D>();
+    poly.points = {{0, 0}, {4, 0}, {4, 1}, {0, 1}};  // a long thin strip
+    for (int i = 0; i < 50; ++i) {
+        const engine::Vec3 p = Brightfold::CommonUtils::findRandomPointOnPolygonCollider2D(&poly, 30, 0.1f);
+        EXPECT_TRUE(poly.overlapPoint(p.xy())) << p.x << "," << p.y;
+    }
+    // No sample can hit a polygon thinner than any point the draws land on: the fallback is
+    // within its offset of the mean of the points.
+    poly.points = {{0, 0}, {4, 0}, {4, 0.0001f}};
+    const engine::Vec3 p = Brightfold::CommonUtils::findRandomPointOnPolygonCollider2D(&poly, 0, 0.1f);
+    EXPECT_LE(engine::distance(p, {10 + 8.f / 3, 5, 0}), 0.1001f);
 }
 
 }  // namespace
