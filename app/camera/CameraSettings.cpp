@@ -1,5 +1,7 @@
 #include "app/camera/CameraSettings.h"
 
+#include "app/services/BFEngineAnalytics.h"
+
 #include "app/services/CommonUtils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -48,9 +50,9 @@ void CameraSettings::setSceneEnterReporter(SceneEnterReporter reporter) {
     sceneEnterReporter() = std::move(reporter);
 }
 
-// The analytics scene-entry event goes out from here once analytics is in place.
 void CameraSettings::tagSceneEnter(const std::string& scene) {
-    if (auto& report = sceneEnterReporter()) report(scene);
+    BFEngineAnalytics::tagSceneEnter(scene);
+    if (auto& report = sceneEnterReporter()) report(scene);  // watchers (tests) see it too
 }
 
 }  // namespace Brightfold
