@@ -16,8 +16,15 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The farm yard in a window; without a display, a short headless tour that leaves pictures.
 run: build
-	./$(BUILD)/farmbook-run --scene DemoScene --script content/scripts/demo.txt --trace -
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD)/farmbook --scene FarmScene; \
+	else \
+	  rm -rf $(BUILD)/tour && \
+	  (cd $(BUILD) && ./farmbook --headless --scene FarmScene --script $(CURDIR)/content/scripts/tour.txt) && \
+	  echo "No display: played a headless tour of the farm yard; its pictures are in $(BUILD)/tour/"; \
+	fi
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

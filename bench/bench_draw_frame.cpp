@@ -68,8 +68,10 @@ struct Offscreen {
 };
 
 bool ready(benchmark::State& state, const Yard& yard, bool drawable) {
-    if (!yard.loaded) state.SkipWithError("FarmScene did not load");
-    else if (!drawable) state.SkipWithError(SDL_GetError());
+    if (!yard.loaded)
+        state.SkipWithError("FarmScene did not load");
+    else if (!drawable)
+        state.SkipWithError(SDL_GetError());
     return yard.loaded && drawable;
 }
 

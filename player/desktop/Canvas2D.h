@@ -19,10 +19,10 @@ struct TextDraw {
     std::string text;  // UTF-8, lines split at '\n'
     std::string font;  // a font name as scenes give it; the canvas picks the installed file
     float pixelHeight = 12;
-    engine::Vec2 at;                // canvas pixels
+    engine::Vec2 at;                  // canvas pixels
     engine::Vec2 anchor{0.5f, 0.5f};  // the fraction of the text box that sits at `at`
-    float align = 0.5f;             // lines within the box: 0 left, 0.5 centred, 1 right
-    float degrees = 0;              // clockwise on the canvas, about `at`
+    float align = 0.5f;               // lines within the box: 0 left, 0.5 centred, 1 right
+    float degrees = 0;                // clockwise on the canvas, about `at`
     bool mirrored = false;
     engine::Color color;
 };

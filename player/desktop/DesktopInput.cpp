@@ -95,13 +95,21 @@ bool DesktopInput::handle(const SDL_Event& e) {
             const bool down = e.type == SDL_KEYDOWN;
             switch (e.key.keysym.sym) {
                 case SDLK_ESCAPE:
-                case SDLK_AC_BACK: engine_.input().setKey(engine::Key::Back, down); return true;
-                case SDLK_k: engine_.input().setKey(engine::Key::K, down); return true;
-                case SDLK_w: engine_.input().setKey(engine::Key::W, down); return true;
-                default: return false;
+                case SDLK_AC_BACK:
+                    engine_.input().setKey(engine::Key::Back, down);
+                    return true;
+                case SDLK_k:
+                    engine_.input().setKey(engine::Key::K, down);
+                    return true;
+                case SDLK_w:
+                    engine_.input().setKey(engine::Key::W, down);
+                    return true;
+                default:
+                    return false;
             }
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -126,8 +126,9 @@ bool openInDesktopBrowser(const std::string& url, const Launcher& launch) {
 }
 
 void installDesktopOpener(engine::Engine& engine, Launcher launch) {
-    engine::Browser::of(engine).setHandler(
-        [launch = std::move(launch)](const std::string& url) { openInDesktopBrowser(url, launch); });
+    engine::Browser::of(engine).setHandler([launch = std::move(launch)](const std::string& url) {
+        openInDesktopBrowser(url, launch);
+    });
 }
 
 }  // namespace player

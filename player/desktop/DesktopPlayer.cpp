@@ -98,7 +98,10 @@ class Session {
 public:
     Session(engine::Engine& engine, Window* window, FontBook& fonts)
         : engine_(engine), window_(window), input_(engine) {
-        if (window_) canvas_ = std::make_unique<SdlCanvas>(window_->renderer(), fonts);
+        if (window_) {
+            canvas_ = std::make_unique<SdlCanvas>(window_->renderer(), fonts);
+            windowSize_ = window_->windowSize();
+        }
     }
 
     // Takes the window's shape at the next scene load after a resize.
@@ -107,7 +110,8 @@ public:
         if (!takeResizes_ || !resized_) return;
         const Window::Size s = *resized_;
         resized_.reset();
-        if (s.width == engine_.device().screenWidth && s.height == engine_.device().screenHeight) return;
+        if (s.width == engine_.device().screenWidth && s.height == engine_.device().screenHeight)
+            return;
         engine_.device().setScreen(s.width, s.height);
         engine::Log::info("player: " + scene + " opens on a " + std::to_string(s.width) + "x" +
                           std::to_string(s.height) + " screen");
@@ -137,9 +141,12 @@ public:
         const double realBase = engine_.realtimeSinceStartup(), wallBase = pacer_.now();
         engine_.setRealTimeSource([&] { return realBase + (pacer_.now() - wallBase); });
         double last = pacer_.now();
+        const double began = last;
+        uint64_t frames = 0;
         float dt = 1.f / 60;
         while (!interrupted && pumpEvents(true)) {
             engine_.tick(dt);
+            ++frames;
             if (engine_.quitRequested()) break;
             draw();
             pacer_.wait(engine_.targetFrameRate());
@@ -148,6 +155,11 @@ public:
             last = t;
         }
         engine_.setRealTimeSource({});
+        const double seconds = pacer_.now() - began;
+        if (seconds > 0)
+            engine::Log::info(
+                "player: " + std::to_string(frames) + " frames in " + std::to_string(seconds) +
+                " s (" + std::to_string(static_cast<int>(frames / seconds + 0.5)) + " a second)");
         if (oldInt != SIG_ERR) std::signal(SIGINT, oldInt);
         if (oldTerm != SIG_ERR) std::signal(SIGTERM, oldTerm);
     }
@@ -161,7 +173,7 @@ private:
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) return false;
             if (e.type == SDL_WINDOWEVENT) {
-                windowEvent(e.window);
+                windowEvent(e.window, live);
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
                 continue;
             }
@@ -170,23 +182,37 @@ private:
         return true;
     }
 
-    void windowEvent(const SDL_WindowEvent& w) {
+    // A replay keeps to its script: focus and minimising reach the app only when live.
+    void windowEvent(const SDL_WindowEvent& w, bool live) {
+        if (w.event == SDL_WINDOWEVENT_MINIMIZED || w.event == SDL_WINDOWEVENT_RESTORED)
+            minimized_ = w.event == SDL_WINDOWEVENT_MINIMIZED;
+        if (!live && w.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
         switch (w.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED: resized_ = Window::Size{w.data1, w.data2}; break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // Only a change counts: a window opened smaller than its screen (to fit the
+                // display) keeps the screen it was given until someone resizes it.
+                if (!(Window::Size{w.data1, w.data2} == windowSize_)) {
+                    windowSize_ = {w.data1, w.data2};
+                    resized_ = windowSize_;
+                }
+                break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 input_.releaseAll();
                 engine_.sendApplicationFocus(false);
                 break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.sendApplicationFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                engine_.sendApplicationFocus(true);
+                break;
             case SDL_WINDOWEVENT_MINIMIZED:
-                minimized_ = true;
+                paused_ = true;
                 engine_.sendApplicationPause(true);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
-                if (minimized_) engine_.sendApplicationPause(false);
-                minimized_ = false;
+                if (paused_) engine_.sendApplicationPause(false);
+                paused_ = false;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -206,9 +232,11 @@ private:
     DesktopInput input_;
     std::unique_ptr<SdlCanvas> canvas_;
     FramePacer pacer_;
+    Window::Size windowSize_;
     std::optional<Window::Size> resized_;
     bool takeResizes_ = false;
     bool minimized_ = false;
+    bool paused_ = false;  // the app was told of the minimising
     bool closed_ = false;
 };
 
@@ -217,24 +245,27 @@ void measureWithFonts(FontBook& fonts) {
     if (fonts.measure("M", "", 64).x <= 0) return;  // no font files: the fixed metric stays
     engine::TextMesh::setMeasureHook([&fonts](const engine::TextMesh& m) {
         constexpr int kPixels = 64;
-        const float em = m.characterSize * (m.fontSize > 0 ? static_cast<float>(m.fontSize) : 10.f) / 10;
+        const float em =
+            m.characterSize * (m.fontSize > 0 ? static_cast<float>(m.fontSize) : 10.f) / 10;
         return fonts.measure(m.text, m.font, kPixels).x / kPixels * em;
     });
 }
 
-std::optional<std::string> connectServices(engine::Engine& engine, const std::string& how,
+// As the runner: "none" empties every host (nothing leaves the machine), "embedded" serves the
+// maker's documents on loopback, an address points every host there; --host entries follow.
+std::optional<std::string> connectServices(engine::Engine& engine, const runner::RunnerOptions& o,
                                            std::unique_ptr<farmbook::tools::MakerServer>& server) {
-    // "none" leaves the hosts as the content configures them, as the runner does, so headless
-    // traces match the runner's.
     engine::ServiceHosts& hosts = engine::ServiceHosts::of(engine);
-    if (how == "none") {
-        return std::nullopt;
-    } else if (how == "embedded") {
+    if (o.services == "embedded") {
         server = farmbook::tools::startEmbeddedServices(engine);
-        if (!server) return "--services embedded: the embedded server did not start";
-    } else if (auto bad = hosts.pointAllAt(how)) {
+        if (!server) return "--services embedded: the maker server did not start";
+    } else if (o.services == "none") {
+        hosts.clearAll();
+    } else if (auto bad = hosts.pointAllAt(o.services)) {
         return "--services: " + *bad;
     }
+    for (const std::string& h : o.hosts)
+        if (auto bad = hosts.applyArgument(h)) return "--host " + *bad;
     return std::nullopt;
 }
 
@@ -311,7 +342,7 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
         return status;
     };
 
-    if (auto bad = connectServices(engine, o.services, server)) {
+    if (auto bad = connectServices(engine, o, server)) {
         status = usage(err, *bad);
         return finish();
     }
@@ -323,6 +354,10 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
                 scene = name;
                 break;
             }
+    if (!options.sceneGiven && scene != kFlow[0])
+        engine::Log::info("player: the book starts at " + scene +
+                          "; the scenes before it are "
+                          "not in this build");
     if (!engine.loadSceneNow(scene)) {
         err << "farmbook: cannot load scene \"" << scene << "\"\n";
         status = 2;

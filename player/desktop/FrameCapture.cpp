@@ -27,7 +27,8 @@ FrameCapture::~FrameCapture() {
 }
 
 std::optional<FrameCapture::Image> FrameCapture::render(engine::Engine& engine, int scale) {
-    const Window::Size size{engine.device().screenWidth * scale, engine.device().screenHeight * scale};
+    const Window::Size size{engine.device().screenWidth * scale,
+                            engine.device().screenHeight * scale};
     std::string why;
     auto window = scale >= 1 ? Window::offscreen(size, why) : nullptr;
     if (!window) {

@@ -21,7 +21,9 @@ public:
         std::vector<unsigned char> rgba;  // rows from the top
         // The red, green, blue and alpha bytes of a pixel; x from the left, y from the top.
         const unsigned char* at(int x, int y) const {
-            return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+            return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) +
+                          static_cast<size_t>(x)) *
+                         4];
         }
     };
 

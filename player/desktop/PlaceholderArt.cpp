@@ -35,12 +35,24 @@ Color hsv(float hue, float sat, float val) {
     const float m = val - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(h)) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     return {r + m, g + m, b + m, 1};
 }
@@ -95,12 +107,18 @@ PlaceholderArt::Kind PlaceholderArt::kindOf(std::string_view animation, bool loo
 
 const char* PlaceholderArt::nameOf(Kind kind) {
     switch (kind) {
-        case Kind::Still: return "still";
-        case Kind::Idle: return "idle";
-        case Kind::Sleep: return "sleep";
-        case Kind::Move: return "move";
-        case Kind::Touch: return "touch";
-        case Kind::IdleSpecial: return "special";
+        case Kind::Still:
+            return "still";
+        case Kind::Idle:
+            return "idle";
+        case Kind::Sleep:
+            return "sleep";
+        case Kind::Move:
+            return "move";
+        case Kind::Touch:
+            return "touch";
+        case Kind::IdleSpecial:
+            return "special";
     }
     return "still";
 }
@@ -109,7 +127,8 @@ PlaceholderArt::Pose PlaceholderArt::pose(Kind kind, float time, float duration)
     Pose p;
     if (!std::isfinite(time) || !std::isfinite(duration)) return p;
     switch (kind) {
-        case Kind::Still: break;
+        case Kind::Still:
+            break;
         case Kind::Idle: {
             const float c = std::sin(kTau * time / period(duration, 2));
             p.scale = {1 - 0.015f * c, 1 + 0.035f * c};
@@ -126,8 +145,12 @@ PlaceholderArt::Pose PlaceholderArt::pose(Kind kind, float time, float duration)
             p.offset = {0.03f * s, 0.03f * std::fabs(s)};
             break;
         }
-        case Kind::Touch: p = hop(time, duration); break;
-        case Kind::IdleSpecial: p = flourish(time, duration); break;
+        case Kind::Touch:
+            p = hop(time, duration);
+            break;
+        case Kind::IdleSpecial:
+            p = flourish(time, duration);
+            break;
     }
     return p;
 }
@@ -158,7 +181,7 @@ Color PlaceholderArt::cardColorOf(std::string_view name) {
             c = s.color;
             break;
         }
-    if (has(n, "night")) c = {c.r * 0.18f, c.g * 0.2f, 0.12f + c.b * 0.25f, 1};
+    if (has(n, "night")) c = {c.r * 0.12f, c.g * 0.14f, 0.1f + c.b * 0.2f, 1};
     return c;
 }
 
@@ -170,8 +193,8 @@ std::vector<Vec2> PlaceholderArt::outline(int points) {
     for (int i = 0; i < n; ++i) {
         const float a = kTau * static_cast<float>(i) / static_cast<float>(n);
         const float c = std::cos(a), s = std::sin(a);
-        out.push_back({std::copysign(std::sqrt(std::fabs(c)), c),
-                       std::copysign(std::sqrt(std::fabs(s)), s)});
+        out.push_back(
+            {std::copysign(std::sqrt(std::fabs(c)), c), std::copysign(std::sqrt(std::fabs(s)), s)});
     }
     return out;
 }

@@ -38,7 +38,9 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-Color times(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
+Color times(Color c, Color tint) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
 Color shade(Color c, float k) {
     return {std::min(1.f, c.r * k), std::min(1.f, c.g * k), std::min(1.f, c.b * k), c.a};
 }
@@ -106,6 +108,14 @@ std::optional<std::string> spriteArt(Engine& engine, const std::string& sprite) 
 
 void quad(Canvas2D& canvas, const Vec2 (&p)[4], Color color, const std::string& image = {},
           bool flipX = false, bool flipY = false) {
+    // An upright plain quad is a rectangle fill, far cheaper for a software renderer.
+    auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    if (image.empty() && same(p[0].x, p[1].x) && same(p[2].x, p[3].x) && same(p[1].y, p[2].y) &&
+        same(p[0].y, p[3].y)) {
+        const float x0 = std::min(p[0].x, p[2].x), y0 = std::min(p[0].y, p[2].y);
+        canvas.fillRect({x0, y0, std::fabs(p[2].x - p[0].x), std::fabs(p[2].y - p[0].y)}, color);
+        return;
+    }
     // Corners bottom left, top left, top right, bottom right; texture rows run top down.
     const float u0 = flipX ? 1.f : 0.f, u1 = 1 - u0, v0 = flipY ? 0.f : 1.f, v1 = 1 - v0;
     const std::vector<Vertex> v{{p[0], color, {u0, v0}},
@@ -145,7 +155,8 @@ void picture(Engine& engine, Canvas2D& canvas, const View& view, const GameObjec
     const float w = (c[3] - c[0]).length(), h = (c[1] - c[0]).length();
     const float inset = std::min({2 * view.frame.scale, w / 4, h / 4});
     auto in = [&](float x, float y) {
-        return corner(x * (1 - 2 * inset / std::max(w, 1.f)), y * (1 - 2 * inset / std::max(h, 1.f)));
+        return corner(x * (1 - 2 * inset / std::max(w, 1.f)),
+                      y * (1 - 2 * inset / std::max(h, 1.f)));
     };
     const Vec2 inner[4] = {in(-1, -1), in(-1, 1), in(1, 1), in(1, -1)};
     quad(canvas, inner, fill);
@@ -154,12 +165,13 @@ void picture(Engine& engine, Canvas2D& canvas, const View& view, const GameObjec
     TextDraw label;
     label.text = baseName(sprite.empty() ? object.name() : sprite);
     label.pixelHeight = px;
-    label.color = withAlpha(luminance(fill) > 0.45f ? Color{0.1f, 0.1f, 0.12f, 1} : Color{},
-                            0.7f * tint.a);
+    label.color =
+        withAlpha(luminance(fill) > 0.45f ? Color{0.1f, 0.1f, 0.12f, 1} : Color{}, 0.7f * tint.a);
     const Vec2 centre = corner(0, 0);
     const Vec2 screen = canvas.size();
     if (w > screen.x / 3 || h > screen.y / 3) {  // big scenery: label in its corner, centre clear
-        label.at = corner(-1, 1) + Vec2{px * 0.6f, px * 0.4f};
+        const Vec2 top = corner(-1, 1);  // kept on the canvas when the card runs past its edge
+        label.at = {std::max(top.x, 0.f) + px * 0.6f, std::max(top.y, 0.f) + px * 0.4f};
         label.anchor = {0, 0};
         label.align = 0;
     } else {
@@ -231,7 +243,8 @@ void skeleton(Canvas2D& canvas, const View& view, engine::SkeletonAnimation& s) 
     auto rest = [&](Vec2 p) { return view.toCanvas(t.localToWorld({p.x, p.y, 0})); };
 
     Color body = PlaceholderArt::colorOf(name);
-    if (const engine::Skeleton* sk = s.skeleton(); sk && sk->skinName().find("night") != std::string::npos)
+    if (const engine::Skeleton* sk = s.skeleton();
+        sk && sk->skinName().find("night") != std::string::npos)
         body = shade(body, 0.6f);
     body = times(body, tint);
 
@@ -242,31 +255,35 @@ void skeleton(Canvas2D& canvas, const View& view, engine::SkeletonAnimation& s) 
     ellipse(canvas, ground, widthPx * 0.45f, std::max(1.f, heightPx * 0.05f),
             {0, 0, 0, 0.16f * tint.a});
 
-    // The soft body: a fan, lighter in the middle, with a feathered rim.
+    // The soft body: a flat fan inside a darker rim; flat colours draw several times faster
+    // than shaded ones in a software renderer.
     const Vec2 mid{(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2};
     const Vec2 centre = posed(mid);
-    const float feather = 1.5f * view.frame.scale;
-    std::vector<Vertex> v{{centre, shade(body, 1.12f), {}}};
-    std::vector<int> idx;
-    const auto outline = PlaceholderArt::outline(48);
+    const float rimWidth = 1.5f * view.frame.scale;
+    const auto outline = PlaceholderArt::outline(40);
     const int n = static_cast<int>(outline.size());
-    for (const Vec2& o : outline) {
+    std::vector<Vertex> fan{{centre, body, {}}}, rim;
+    std::vector<int> fanIdx, rimIdx;
+    for (int i = 0; i < n; ++i) {
+        const Vec2& o = outline[static_cast<size_t>(i)];
         const Vec2 p = posed({mid.x + o.x * w / 2, mid.y + o.y * h / 2});
         const Vec2 d = p - centre;
         const float len = std::max(d.length(), 0.001f);
-        v.push_back({p, shade(body, 0.9f), {}});
-        v.push_back({p + d * (feather / len), withAlpha(body, 0), {}});
+        fan.push_back({p, body, {}});
+        rim.push_back({p, shade(body, 0.7f), {}});
+        rim.push_back({p + d * (rimWidth / len), shade(body, 0.7f), {}});
+        const int next = (i + 1) % n;
+        fanIdx.insert(fanIdx.end(), {0, 1 + i, 1 + next});
+        rimIdx.insert(rimIdx.end(),
+                      {2 * i, 2 * i + 1, 2 * next + 1, 2 * i, 2 * next + 1, 2 * next});
     }
-    for (int i = 0; i < n; ++i) {
-        const int a = 1 + 2 * i, b2 = 1 + 2 * ((i + 1) % n);
-        idx.insert(idx.end(), {0, a, b2, a, a + 1, b2 + 1, a, b2 + 1, b2});
-    }
-    canvas.triangles(v, idx);
+    canvas.triangles(fan, fanIdx);
+    canvas.triangles(rim, rimIdx);
 
     // An eye towards the front (+x), so mirrored characters look the other way.
     const float eye = std::clamp(0.06f * std::min(widthPx, heightPx), 1.5f, 4 * view.frame.scale);
     ellipse(canvas, posed({mid.x + 0.45f * w / 2, mid.y + 0.4f * h / 2}), eye, eye,
-            {0.12f, 0.1f, 0.1f, 0.85f * tint.a}, 12);
+            {0.12f, 0.1f, 0.1f, tint.a}, 12);
 
     const float px = std::min(SceneRenderer::kLabelPixels * view.frame.scale, heightPx * 0.22f);
     if (px < 6) return;
@@ -284,15 +301,20 @@ void textMesh(Canvas2D& canvas, const View& view, const engine::TextMesh& m) {
     if (m.text.empty() || m.color.a <= 0) return;
     const engine::Transform& t = m.transform();
     const Vec3 scale = t.lossyScale();
-    const float em = m.characterSize * (m.fontSize > 0 ? static_cast<float>(m.fontSize) : 10.f) / 10;
+    const float em =
+        m.characterSize * (m.fontSize > 0 ? static_cast<float>(m.fontSize) : 10.f) / 10;
     TextDraw d;
     d.text = m.text;
     d.font = m.font;
     d.pixelHeight = em * std::fabs(scale.y) * view.pixelsPerUnit();
     d.at = view.toCanvas(t.position());
     const std::string& a = m.anchor;
-    d.anchor.x = a.find("Left") != std::string::npos ? 0 : a.find("Right") != std::string::npos ? 1 : 0.5f;
-    d.anchor.y = a.find("Upper") != std::string::npos ? 0 : a.find("Lower") != std::string::npos ? 1 : 0.5f;
+    d.anchor.x = a.find("Left") != std::string::npos    ? 0
+                 : a.find("Right") != std::string::npos ? 1
+                                                        : 0.5f;
+    d.anchor.y = a.find("Upper") != std::string::npos   ? 0
+                 : a.find("Lower") != std::string::npos ? 1
+                                                        : 0.5f;
     d.align = d.anchor.x;
     d.degrees = -t.eulerAngles().z;
     d.mirrored = scale.x < 0;
@@ -366,13 +388,15 @@ void interfaceImages(Engine& engine, Canvas2D& canvas, const Frame& frame) {
         canvas.clip(clip.width > 0 && clip.height > 0
                         ? frame.fromScreen(uiToScreen(it.canvas, clip, screen))
                         : Rect{});
-        const Vec2 c[4] = {{r.x, r.y + r.height}, {r.x, r.y}, {r.x + r.width, r.y},
+        const Vec2 c[4] = {{r.x, r.y + r.height},
+                           {r.x, r.y},
+                           {r.x + r.width, r.y},
                            {r.x + r.width, r.y + r.height}};
         if (auto file = spriteArt(engine, it.image->sprite); file && canvas.hasImage(*file))
             quad(canvas, c, it.image->color, *file);
         else
-            quad(canvas, c, times(PlaceholderArt::cardColorOf(baseName(it.image->sprite)),
-                                  it.image->color));
+            quad(canvas, c,
+                 times(PlaceholderArt::cardColorOf(baseName(it.image->sprite)), it.image->color));
     }
     canvas.clip({});
 }
@@ -413,8 +437,8 @@ std::vector<Sorted> sortedRenderers(Engine& engine) {
             if (!o.activeInHierarchy()) return;
             for (engine::Renderer* r : o.getComponents<engine::Renderer>())
                 if (r->enabled() && r->rendererEnabled)
-                    out.push_back({r, engine::SortingLayers::index(r->sortingLayer), r->sortingOrder,
-                                   o.transform().position().z});
+                    out.push_back({r, engine::SortingLayers::index(r->sortingLayer),
+                                   r->sortingOrder, o.transform().position().z});
         },
         false);
     std::stable_sort(out.begin(), out.end(), [](const Sorted& a, const Sorted& b) {

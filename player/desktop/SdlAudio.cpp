@@ -204,7 +204,9 @@ std::unique_ptr<SdlAudio> SdlAudio::open(engine::Engine& engine) {
 }
 
 SdlAudio::SdlAudio(engine::Engine& engine, int sampleRate)
-    : record_(engine.trace()), contentDir_(engine.resources().contentDir()), sampleRate_(sampleRate) {
+    : record_(engine.trace()),
+      contentDir_(engine.resources().contentDir()),
+      sampleRate_(sampleRate) {
     owners_.assign(static_cast<size_t>(Mix_AllocateChannels(kStartChannels)), 0);
 }
 
@@ -336,7 +338,8 @@ int SdlAudio::freeChannel() {
     }
     if (owners_.size() >= static_cast<size_t>(kMaxChannels)) return -1;
     const int before = static_cast<int>(owners_.size());
-    owners_.resize(static_cast<size_t>(Mix_AllocateChannels(std::min(before * 2, kMaxChannels))), 0);
+    owners_.resize(static_cast<size_t>(Mix_AllocateChannels(std::min(before * 2, kMaxChannels))),
+                   0);
     return static_cast<int>(owners_.size()) > before ? before : -1;
 }
 

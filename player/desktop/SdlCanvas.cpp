@@ -28,7 +28,8 @@ Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1
 SDL_Color sdlColor(engine::Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontBook& fonts) : renderer_(renderer), fonts_(fonts) {}
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, FontBook& fonts)
+    : renderer_(renderer), fonts_(fonts) {}
 
 SdlCanvas::~SdlCanvas() {
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
@@ -68,7 +69,7 @@ void SdlCanvas::clip(const engine::Rect& r) {
 void SdlCanvas::fillRect(const engine::Rect& r, engine::Color c) {
     if (c.a <= 0) return;
     const SDL_Color s = sdlColor(c);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
     const SDL_FRect rect{r.x, r.y, r.width, r.height};
     SDL_RenderFillRectF(renderer_, &rect);
@@ -82,6 +83,7 @@ void SdlCanvas::triangles(const std::vector<Vertex>& vertices, const std::vector
     for (const Vertex& p : vertices)
         v.push_back({{p.position.x, p.position.y}, sdlColor(p.color), {p.uv.x, p.uv.y}});
     SDL_Texture* texture = file.empty() ? nullptr : image(file);
+    if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
                        static_cast<int>(indices.size() / 3 * 3));
 }

@@ -11,7 +11,8 @@ namespace player {
 
 namespace {
 bool validSize(Window::Size s) {
-    return s.width > 0 && s.height > 0 && s.width <= Window::kMaxSide && s.height <= Window::kMaxSide;
+    return s.width > 0 && s.height > 0 && s.width <= Window::kMaxSide &&
+           s.height <= Window::kMaxSide;
 }
 std::string sizeText(Window::Size s) {
     return std::to_string(s.width) + "x" + std::to_string(s.height);
@@ -32,7 +33,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size screen, std:
     Size size = screen;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        const double k = std::min({1.0, usable.w * 0.9 / screen.width, usable.h * 0.9 / screen.height});
+        const double k =
+            std::min({1.0, usable.w * 0.9 / screen.width, usable.h * 0.9 / screen.height});
         size = {std::max(1, static_cast<int>(screen.width * k)),
                 std::max(1, static_cast<int>(screen.height * k))};
     }
@@ -54,6 +56,11 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size screen, std:
         why = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(w->renderer_, &info) == 0)
+        engine::Log::info(std::string("player: drawing with SDL's ") + info.name +
+                          " renderer in a " + std::to_string(size.width) + "x" +
+                          std::to_string(size.height) + " window");
     w->setScreen(screen);
     return w;
 }
@@ -64,7 +71,8 @@ std::unique_ptr<Window> Window::offscreen(Size size, std::string& why) {
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window());
-    w->surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+    w->surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (w->surface_) w->renderer_ = SDL_CreateSoftwareRenderer(w->surface_);
     if (!w->renderer_) {
         why = std::string("cannot draw offscreen: ") + SDL_GetError();
@@ -108,8 +116,8 @@ std::vector<unsigned char> Window::pixels() const {
     if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
     const auto* src = static_cast<const unsigned char*>(surface_->pixels);
     for (int y = 0; y < h; ++y)
-        std::memcpy(&out[static_cast<size_t>(y) * w * 4], src + static_cast<size_t>(y) * surface_->pitch,
-                    static_cast<size_t>(w) * 4);
+        std::memcpy(&out[static_cast<size_t>(y) * w * 4],
+                    src + static_cast<size_t>(y) * surface_->pitch, static_cast<size_t>(w) * 4);
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     return out;
 }

@@ -60,9 +60,10 @@ TEST(PlaceholderSoundTest, NothingForNoLengthOrRate) {
 
 TEST(SdlAudioGainTest, GainsBecomeChannelVolumesWithinTheChannelsRange) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (auto [gain, volume] : {std::pair{0.f, 0}, {0.25f, 32}, {0.5f, 64}, {1.f, MIX_MAX_VOLUME},
-                                {2.5f, MIX_MAX_VOLUME}, {-1.f, 0}, {nan, 0}})
-        EXPECT_EQ(SdlAudio::channelVolume(gain), volume) << gain;
+    const std::pair<float, int> cases[] = {{0.f, 0},    {0.25f, 32}, {0.5f, 64}, {1.f, 128},
+                                           {2.5f, 128}, {-1.f, 0},   {nan, 0}};
+    static_assert(MIX_MAX_VOLUME == 128);
+    for (auto [gain, volume] : cases) EXPECT_EQ(SdlAudio::channelVolume(gain), volume) << gain;
 }
 
 // 0.1 s of 16-bit mono PCM.

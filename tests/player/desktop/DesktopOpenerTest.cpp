@@ -1,6 +1,4 @@
 // Opening addresses in the desktop browser: which ones go out, and how the program is started.
-#include "player/desktop/DesktopOpener.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Browser.h"
+#include "player/desktop/DesktopOpener.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -25,9 +24,9 @@ struct Launches {
 
 TEST(DesktopOpenerTest, OnlyWebAddressesReachTheLauncher) {
     for (const std::string& url : std::vector<std::string>{
-             "file:///etc/passwd", "javascript:alert(1)", "market://details?id=farm", "ftp://x.org/",
-          "", "http://", "--help", "xdg-open", "https://a.org/a b", "http://a.org/\n--x",
-          "/usr/bin/xterm", "https://" + std::string(3000, 'a')}) {
+             "file:///etc/passwd", "javascript:alert(1)", "market://details?id=farm",
+             "ftp://x.org/", "", "http://", "--help", "xdg-open", "https://a.org/a b",
+             "http://a.org/\n--x", "/usr/bin/xterm", "https://" + std::string(3000, 'a')}) {
         Launches launches;
         engine::LogCapture log;
         EXPECT_FALSE(player::openInDesktopBrowser(url, launches.launcher())) << url;
@@ -56,7 +55,8 @@ TEST(DesktopOpenerTest, IsTheEnginesBrowserOnceInstalled) {
     player::installDesktopOpener(world.engine, launches.launcher());
     auto& browser = engine::Browser::of(world.engine);
     EXPECT_TRUE(browser.openURL("https://example.org/privacy"));
-    browser.openURL("market://details?id=farm");  // the engine hands it on; the desktop has no store
+    // The engine hands store addresses on; the desktop has no store to open them in.
+    browser.openURL("market://details?id=farm");
     ASSERT_EQ(launches.calls.size(), 1u);
     EXPECT_EQ(launches.calls[0][1], "https://example.org/privacy");
 }
@@ -65,7 +65,8 @@ TEST(DesktopOpenerTest, TheRealLauncherReportsWhetherTheProgramStarted) {
     engine::LogCapture log;
     EXPECT_TRUE(player::launchDetached({"true"}));
     EXPECT_FALSE(player::launchDetached({"farmbook-no-such-program"}));
-    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "could not start farmbook-no-such-program"));
+    EXPECT_TRUE(
+        log.contains(engine::LogLevel::Warning, "could not start farmbook-no-such-program"));
     EXPECT_FALSE(player::launchDetached({}));
 }
 

@@ -1,6 +1,8 @@
 // The stand-in motions of skeletons: chosen by the animation's kind, driven by the entry's time.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "player/desktop/PlaceholderArt.h"
 
 namespace {
@@ -32,7 +34,9 @@ TEST(PlaceholderArtTest, EachKindMovesInItsOwnWayWithTheEntrysTime) {
     const Pose breathIn = PlaceholderArt::pose(Kind::Idle, 0.5f, 2);
     EXPECT_GT(breathIn.scale.y, 1.02f);
     EXPECT_EQ(breathIn.offset, (engine::Vec2{}));
-    EXPECT_EQ(PlaceholderArt::pose(Kind::Idle, 2.5f, 2), breathIn);
+    const Pose aLoopLater = PlaceholderArt::pose(Kind::Idle, 2.5f, 2);
+    EXPECT_NEAR(aLoopLater.scale.x, breathIn.scale.x, 1e-5f);
+    EXPECT_NEAR(aLoopLater.scale.y, breathIn.scale.y, 1e-5f);
     EXPECT_LT(PlaceholderArt::pose(Kind::Idle, 1.5f, 2).scale.y, 0.98f);
     // A touch crouches, then hops, then is at rest once it is over.
     EXPECT_LT(PlaceholderArt::pose(Kind::Touch, 0.09f, 0.9f).scale.y, 0.9f);

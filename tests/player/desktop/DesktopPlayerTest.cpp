@@ -1,0 +1,100 @@
+// The farmbook program headless: a script plays as in the runner, with real pictures.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/Screenshot.h"
+#include "player/desktop/DesktopPlayer.h"
+#include "player/runner/CommandLine.h"
+#include "tests/support/World.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// How many colours a picture file shows (0 when it does not decode).
+size_t coloursIn(const fs::path& file) {
+    int w = 0, h = 0, n = 0;
+    unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &n, 3);
+    if (!pixels) return 0;
+    std::set<int> colours;
+    for (int i = 0; i < w * h; ++i)
+        colours.insert(pixels[3 * i] << 16 | pixels[3 * i + 1] << 8 | pixels[3 * i + 2]);
+    stbi_image_free(pixels);
+    return colours.size();
+}
+
+std::vector<std::string> linesOf(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);)
+        if (l.find("the art is drawn by the player") == std::string::npos) lines.push_back(l);
+    return lines;
+}
+
+TEST(DesktopPlayerTest, TheHeadlessTourTracesAsInTheRunnerAndLeavesRealPictures) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("farmbook-player-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path before = engine::screenshotFolder();
+    engine::setScreenshotFolder(dir);
+    auto args = [&](const std::string& trace) {
+        return std::vector<std::string>{
+            "--scene",  "FarmScene",
+            "--script", testing_support::sourcePath("content/scripts/tour.txt"),
+            "--trace",  (dir / trace).string()};
+    };
+    std::ostringstream err;
+    EXPECT_EQ(runner::runCommandLine(args("runner.trace"), err), 0) << err.str();
+    EXPECT_EQ(coloursIn(dir / "tour/01_yard.png"), 1u);  // the runner's: the camera's background
+    auto playerArgs = args("player.trace");
+    playerArgs.push_back("--headless");
+    EXPECT_EQ(player::runPlayer(playerArgs, err), 0) << err.str();
+    engine::setScreenshotFolder(before);
+
+    const auto runnerLines = linesOf(dir / "runner.trace");
+    EXPECT_GT(runnerLines.size(), 100u);
+    EXPECT_EQ(linesOf(dir / "player.trace"), runnerLines);
+    // The player's picture is the drawn yard.
+    EXPECT_GT(coloursIn(dir / "tour/01_yard.png"), 100u);
+    EXPECT_TRUE(fs::exists(dir / "tour/06_after_the_sun.png"));
+    fs::remove_all(dir);
+}
+
+TEST(DesktopPlayerTest, BadArgumentsAndMissingScenesEndWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--headless", "--screen", "wide"}, "--screen: expected WxH"},
+        {{"--headless", "--bogus"}, "unknown or incomplete argument \"--bogus\""},
+        {{"--headless", "--scene", "NoSuchScene", "--script", "/nonexistent/tour.txt"},
+         "--script: cannot read"},
+        {{"--headless", "--scene", "NoSuchScene"}, "cannot load scene \"NoSuchScene\""},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream err;
+        EXPECT_EQ(player::runPlayer(c.args, err), 2);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
+}
+
+}  // namespace
