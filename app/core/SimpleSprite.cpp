@@ -27,9 +27,10 @@ const engine::SkeletonData* SimpleSprite::data() const {
 
 void SimpleSprite::start() {
     if (descriptorID.empty()) descriptorID = gameObject().name();
-    if (hiddenOnStart) hide(true);
     isAnimating = false;
     setSkeletonAnimation(gameObject().getComponentInChildren<engine::SkeletonAnimation>(true));
+    // Hidden once the skeleton is known: before it, hide() would have nothing to hide.
+    if (hiddenOnStart) hide(true);
     if (_animationState) {
         _animationState->setTimeScale(timeScale);
         const std::string first = currentAnimationID(0);

@@ -218,3 +218,21 @@ TEST_F(IdleSpecials, ATouchHoldsSpecialsBackUntilItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SimpleSpriteStart, HiddenOnStartHidesTheSkeletonUntilAutoplayShowsIt) {
+    testing_support::World w;
+    auto& s = testing_support::makeSprite(w.engine, "eyes", {{{"e_idle_loop", 1}, {"e_blink", 0.5f}}, "e_idle_loop"});
+    s.hiddenOnStart = true;
+    s.autoplay = true;
+    s.autoplayDelay = 0.5f;
+    s.specificAnimation = "e_blink";
+    w.frames(1);
+    EXPECT_FALSE(s.getSkeletonAnimation()->rendererEnabled);
+    EXPECT_TRUE(s.isHidden());
+    w.seconds(0.6f);
+    EXPECT_TRUE(s.getSkeletonAnimation()->rendererEnabled);
+}
+
+}  // namespace
