@@ -290,6 +290,10 @@ bool Engine::loadSceneNow(std::string_view name) {
     unloadScene();
     sceneName_ = std::string(name);
     trace_.event("scene").str("name", sceneName_).end();
+    for (size_t i = 0; i < sceneLoadHooks_.size(); ++i) {
+        auto hook = sceneLoadHooks_[i];  // a hook may add hooks, which moves the list
+        hook(sceneName_);
+    }
     std::vector<GameObject*> added;
     for (auto& o : *objects) {
         added.push_back(o.get());
@@ -301,6 +305,10 @@ bool Engine::loadSceneNow(std::string_view name) {
     for (GameObject* o : added)
         if (o->activeSelf()) o->propagateActivation(true);
     return true;
+}
+
+void Engine::addSceneLoadHook(std::function<void(std::string_view scene)> hook) {
+    sceneLoadHooks_.push_back(std::move(hook));
 }
 
 void Engine::loadScene(std::string_view name) { pendingScene_ = std::string(name); }

@@ -82,6 +82,9 @@ public:
     void loadScene(std::string_view name);  // at the end of this frame
     const std::string& sceneName() const { return sceneName_; }
     GameObject* instantiate(std::string_view templatePath, GameObject* parent = nullptr);
+    // Called at every scene load once the old scene is gone and before the new one's objects are
+    // in place, so a host can change the device (the screen's shape) the new scene wakes on.
+    void addSceneLoadHook(std::function<void(std::string_view scene)> hook);
 
     // Application moments, sent to every component.
     void sendApplicationPause(bool paused);
@@ -151,6 +154,7 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     std::vector<std::function<void()>> hooks_[static_cast<int>(Phase::Count)];
+    std::vector<std::function<void(std::string_view)>> sceneLoadHooks_;
 
     std::shared_ptr<Clock> clock_;
     DeviceProfile device_;

@@ -5,17 +5,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
+#include <string_view>
 
 #include "app/AppStartup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/ServiceHosts.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/SettingsStore.h"
@@ -24,13 +20,13 @@
 #include "player/desktop/FrameCapture.h"
 #include "player/desktop/FramePacer.h"
 #include "player/desktop/PlayerOptions.h"
-#include "player/desktop/SceneLoadWatch.h"
 #include "player/desktop/SceneRenderer.h"
 #include "player/desktop/SdlCanvas.h"
 #include "player/desktop/Window.h"
 #include "player/runner/Runner.h"
 #include "player/runner/Script.h"
-#include "tools/maker/EmbeddedServices.h"
+#include "player/runner/Session.h"
+#include "tools/maker/MakerServer.h"
 
 namespace player {
 
@@ -47,44 +43,6 @@ void onSignal(int) { interrupted = 1; }
 int usage(std::ostream& err, const std::string& message) {
     err << "farmbook: " << message << "\n" << playerUsage();
     return 2;
-}
-
-bool readAll(const std::string& path, std::string& out) {
-    std::ostringstream s;
-    if (path == "-") {
-        s << std::cin.rdbuf();
-    } else {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return false;
-        s << in.rdbuf();
-    }
-    out = s.str();
-    return true;
-}
-
-// The runner's device profile document (the same fields); returns an error text, empty when fine.
-std::string applyProfile(const std::string& text, engine::DeviceProfile& p) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return "not a JSON object";
-    try {
-        if (doc.contains("screen")) p.setScreen(doc["screen"].at(0), doc["screen"].at(1));
-        p.dpi = doc.value("dpi", p.dpi);
-        if (doc.contains("safeArea")) {
-            auto& s = doc["safeArea"];
-            p.safeArea = {s.at(0), s.at(1), s.at(2), s.at(3)};
-        }
-        p.platform = doc.value("platform", p.platform);
-        p.androidApiLevel = doc.value("androidApiLevel", p.androidApiLevel);
-        p.languageTag = doc.value("languageTag", p.languageTag);
-        p.countryCode = doc.value("countryCode", p.countryCode);
-        p.model = doc.value("model", p.model);
-        p.orientation = doc.value("orientation", p.orientation);
-        p.reachability = doc.value("reachability", p.reachability);
-        p.installedPackages = doc.value("installedPackages", p.installedPackages);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return {};
 }
 
 bool hasDisplay() {
@@ -106,15 +64,15 @@ public:
 
     // Takes the window's shape at the next scene load after a resize.
     void takeResizes(bool on) { takeResizes_ = on; }
-    void sceneLoading(const std::string& scene) {
+    void sceneLoading(std::string_view scene) {
         if (!takeResizes_ || !resized_) return;
         const Window::Size s = *resized_;
         resized_.reset();
         if (s.width == engine_.device().screenWidth && s.height == engine_.device().screenHeight)
             return;
         engine_.device().setScreen(s.width, s.height);
-        engine::Log::info("player: " + scene + " opens on a " + std::to_string(s.width) + "x" +
-                          std::to_string(s.height) + " screen");
+        engine::Log::info("player: " + std::string(scene) + " opens on a " +
+                          std::to_string(s.width) + "x" + std::to_string(s.height) + " screen");
     }
 
     // The runner plays the script; with a window every frame is shown at 60 frames a second.
@@ -251,24 +209,6 @@ void measureWithFonts(FontBook& fonts) {
     });
 }
 
-// As the runner: "none" empties every host (nothing leaves the machine), "embedded" serves the
-// maker's documents on loopback, an address points every host there; --host entries follow.
-std::optional<std::string> connectServices(engine::Engine& engine, const runner::RunnerOptions& o,
-                                           std::unique_ptr<farmbook::tools::MakerServer>& server) {
-    engine::ServiceHosts& hosts = engine::ServiceHosts::of(engine);
-    if (o.services == "embedded") {
-        server = farmbook::tools::startEmbeddedServices(engine);
-        if (!server) return "--services embedded: the maker server did not start";
-    } else if (o.services == "none") {
-        hosts.clearAll();
-    } else if (auto bad = hosts.pointAllAt(o.services)) {
-        return "--services: " + *bad;
-    }
-    for (const std::string& h : o.hosts)
-        if (auto bad = hosts.applyArgument(h)) return "--host " + *bad;
-    return std::nullopt;
-}
-
 }  // namespace
 
 int runPlayer(const std::vector<std::string>& args, std::ostream& err,
@@ -279,39 +219,18 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
 
     runner::Script script;
     const bool scripted = !o.script.empty();
-    if (scripted) {
-        std::string text;
-        if (!readAll(o.script, text)) return usage(err, "--script: cannot read " + o.script);
-        if (auto bad = runner::Script::parse(text, script)) return usage(err, "script " + *bad);
-    }
+    if (auto bad = runner::readScript(o, script)) return usage(err, *bad);
 
     std::unique_ptr<farmbook::tools::MakerServer> server;  // outlives the engine
     engine::Engine engine(engine::Engine::Options{{}, o.seed});
     engine::DeviceProfile& device = engine.device();
-    if (!o.profile.empty()) {
-        std::string text;
-        if (!readAll(o.profile, text)) return usage(err, "--profile: cannot read " + o.profile);
-        if (auto bad = applyProfile(text, device); !bad.empty())
-            return usage(err, "--profile " + o.profile + ": " + bad);
-    }
-    if (o.profile.empty() || o.screenWidth != 1024 || o.screenHeight != 768)
-        device.setScreen(o.screenWidth, o.screenHeight);
-    if (o.dpi) device.dpi = *o.dpi;
+    if (auto bad = runner::setUpDevice(o, device)) return usage(err, *bad);
     if (device.screenWidth < device.screenHeight) {  // the book is made for landscape only
         engine::Log::warning("player: turning the portrait screen to landscape");
         device.setScreen(device.screenHeight, device.screenWidth);
     }
-
     std::FILE* traceFile = nullptr;
-    if (o.trace == "-") {
-        traceFile = stdout;
-    } else if (!o.trace.empty()) {
-        traceFile = std::fopen(o.trace.c_str(), "w");
-        if (!traceFile) return usage(err, "--trace: cannot write " + o.trace);
-    }
-    engine.trace().setFile(traceFile);
-    engine::Log::setEchoLevel(engine::LogLevel::Warning);
-    if (traceFile == stdout) engine::Log::setEcho(false);  // the trace carries the log lines
+    if (auto bad = runner::openTrace(o, engine, traceFile)) return usage(err, *bad);
 
     std::unique_ptr<Window> window;
     if (!options.headless && hasDisplay()) {
@@ -323,10 +242,8 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
     FrameCapture capture(fonts);
     capture.installScreenshotHook();
     Session session(engine, window.get(), fonts);
-    std::unique_ptr<SceneLoadWatch> watch;
     if (window) {
-        watch = std::make_unique<SceneLoadWatch>(
-            engine, traceFile, [&](const std::string& scene) { session.sceneLoading(scene); });
+        engine.addSceneLoadHook([&](std::string_view scene) { session.sceneLoading(scene); });
         if (services.attach) services.attach(engine);
         measureWithFonts(fonts);
     }
@@ -335,14 +252,11 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
     auto finish = [&] {
         engine.settings().save();
         engine::TextMesh::setMeasureHook({});
-        watch.reset();
-        engine.trace().setFile(nullptr);
-        if (traceFile) std::fflush(traceFile);
-        if (traceFile && traceFile != stdout) std::fclose(traceFile);
+        runner::closeTrace(engine, traceFile);
         return status;
     };
 
-    if (auto bad = connectServices(engine, o, server)) {
+    if (auto bad = runner::startServices(o, engine, server)) {
         status = usage(err, *bad);
         return finish();
     }

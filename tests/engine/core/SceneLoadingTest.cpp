@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -22,7 +23,11 @@ struct Holder : Component {
     Ref<GameObject> child;
     std::vector<std::string> list;
     bool awokenWithPeerVisible = false;
-    void awake() override { awokenWithPeerVisible = engine()->find("pig") != nullptr; }
+    int screenWidthAtAwake = 0;
+    void awake() override {
+        awokenWithPeerVisible = engine()->find("pig") != nullptr;
+        screenWidthAtAwake = engine()->device().screenWidth;
+    }
 };
 
 struct SceneLoading : ::testing::Test {
@@ -118,6 +123,27 @@ TEST_F(SceneLoading, PersistentObjectsSurviveSceneLoads) {
     EXPECT_FALSE(pig);
     EXPECT_NE(w.engine.find("pig"), nullptr);  // the new scene's pig
     EXPECT_NE(w.engine.find("Music"), nullptr);
+}
+
+TEST_F(SceneLoading, LoadHooksRunBetweenTheOldSceneAndTheNewOneWaking) {
+    ASSERT_TRUE(w.engine.loadSceneNow("Good"));
+    Ref<GameObject> oldPig(w.engine.find("pig"));
+    std::vector<std::string> loads;
+    w.engine.addSceneLoadHook([&](std::string_view scene) {
+        loads.emplace_back(scene);
+        EXPECT_FALSE(oldPig);                      // the old scene is gone
+        EXPECT_EQ(w.engine.find("pig"), nullptr);  // the new one is not in place yet
+        w.engine.device().setScreen(2560, 1024);
+    });
+    ASSERT_TRUE(w.engine.loadSceneNow("Good"));
+    EXPECT_EQ(loads, std::vector<std::string>{"Good"});
+    Holder* pig = holder("SceneGameObjects/pig");
+    ASSERT_NE(pig, nullptr);
+    EXPECT_EQ(pig->screenWidthAtAwake, 2560);  // it woke on the screen the hook set
+
+    LogCapture capture;  // a load that fails keeps the scene and calls no hook
+    EXPECT_FALSE(w.engine.loadSceneNow("NoSuchScene"));
+    EXPECT_EQ(loads.size(), 1u);
 }
 
 TEST_F(SceneLoading, InstantiatesTemplatesAtRunTime) {

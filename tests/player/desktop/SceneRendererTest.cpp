@@ -112,16 +112,15 @@ TEST(DesktopFrameTest, TheNightOverlayDarkensTheYardByItsAlpha) {
     EXPECT_LT(night, dusk * 0.8);
 }
 
-TEST(DesktopFrameTest, WideScreensGetBlackBarsAtTheSides) {
+TEST(DesktopFrameTest, TheYardGetsBlackBarsAtTheSidesOfVeryWideScreens) {
     struct Case {
         int width, height;
         bool bars;
     } cases[] = {{2560, 1024, true}, {1024, 768, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        FrameWorld w(c.width, c.height,
-                     testing_support::sourcePath("tests/player/desktop/fixtures"));
-        ASSERT_TRUE(w.engine.loadSceneNow("Stage"));
+        FrameWorld w(c.width, c.height);
+        ASSERT_TRUE(w.engine.loadSceneNow("FarmScene"));
         w.frames(1);
         const FrameCapture::Image shown = w.frame();
         ASSERT_EQ(shown.width, c.width);

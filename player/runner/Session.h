@@ -1,0 +1,51 @@
+#pragma once
+// The set-up farmbook-run and the desktop player share, so a session recorded with one replays
+// in the other: the script, the device, the trace file and the services, all from the same
+// options. Each step returns the message for the program's usage text when it cannot go on.
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "player/runner/RunnerOptions.h"
+
+namespace engine {
+class Engine;
+struct DeviceProfile;
+}  // namespace engine
+
+namespace farmbook::tools {
+class MakerServer;
+}
+
+namespace runner {
+
+struct Script;
+
+// The whole of a file, or of standard input for "-"; false when it cannot be read.
+bool readAll(const std::string& path, std::string& out);
+
+// Reads a device profile document into p; returns an error text, empty when fine.
+std::string applyProfile(const std::string& text, engine::DeviceProfile& p);
+
+// Parses --script into out (left empty without one).
+std::optional<std::string> readScript(const RunnerOptions& options, Script& out);
+
+// The device the engine plays on: --profile first, then --screen (when given, or without a
+// profile) and --dpi over it.
+std::optional<std::string> setUpDevice(const RunnerOptions& options, engine::DeviceProfile& device);
+
+// Opens --trace ("-" is standard output) and hands it to the engine's trace; log lines echo
+// from warnings up, and not at all when the trace goes to standard output (it carries them).
+std::optional<std::string> openTrace(const RunnerOptions& options, engine::Engine& engine,
+                                     std::FILE*& file);
+// Takes the file from the trace again, flushes it and closes it (standard output stays open).
+void closeTrace(engine::Engine& engine, std::FILE* file);
+
+// --services: "none" empties every host (nothing leaves the machine), "embedded" serves the
+// maker's documents on loopback (embedded keeps the server: it must outlive the engine), an
+// address points every host there; the --host entries follow.
+std::optional<std::string> startServices(const RunnerOptions& options, engine::Engine& engine,
+                                         std::unique_ptr<farmbook::tools::MakerServer>& embedded);
+
+}  // namespace runner
