@@ -54,7 +54,7 @@ bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
 
 format:
-	@find engine app player tools tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	@find engine app player tools tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

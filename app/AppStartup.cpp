@@ -9,7 +9,8 @@ namespace Brightfold {
 
 void startApp(engine::Engine& engine, const AppStartupOptions& options) {
     registerAppComponents(engine.registry());
-    if (!options.dataDir.empty()) engine.setSettings(engine::SettingsStore::openFile(options.dataDir));
+    if (!options.dataDir.empty())
+        engine.setSettings(engine::SettingsStore::openFile(options.dataDir));
     runStartupHooks(engine);
 }
 

@@ -1,7 +1,6 @@
 #include "app/camera/CameraSettings.h"
 
 #include "app/services/BFEngineAnalytics.h"
-
 #include "app/services/CommonUtils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

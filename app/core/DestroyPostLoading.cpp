@@ -13,8 +13,9 @@ void DestroyPostLoading::LateDestroy() {
     engine::Engine* e = engine();
     if (!e) return;
     e->notifications().removeObserver(this, SceneAnimationsLoader::SCENE_GAMEOBJECTS_LOADED);
-    e->notifications().addObserver(this, SceneAnimationsLoader::SCENE_GAMEOBJECTS_LOADED,
-                                   [this](const engine::Notification& n) { scenegameobjectsloaded(n); });
+    e->notifications().addObserver(
+        this, SceneAnimationsLoader::SCENE_GAMEOBJECTS_LOADED,
+        [this](const engine::Notification& n) { scenegameobjectsloaded(n); });
 }
 
 void DestroyPostLoading::scenegameobjectsloaded(const engine::Notification&) {

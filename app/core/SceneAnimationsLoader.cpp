@@ -75,7 +75,8 @@ void SceneAnimationsLoader::collect() {
             for (auto& c : g.children()) walk(*c);
         };
         walk(*o);
-        for (auto* p : found) activationTimeLinePolicies.push_back(engine::Ref<engine::Component>(p));
+        for (auto* p : found)
+            activationTimeLinePolicies.push_back(engine::Ref<engine::Component>(p));
     }
 }
 
@@ -105,7 +106,8 @@ void SceneAnimationsLoader::update() {
     const float k = std::clamp(t, 0.f, 1.f);
     const float s = k * k * (3 - 2 * k);  // smoothstep
     if (spriteRenderer) {
-        spriteRenderer->color = engine::lerp(engine::Color{1, 1, 1, 1}, engine::Color{1, 1, 1, 0}, s);
+        spriteRenderer->color =
+            engine::lerp(engine::Color{1, 1, 1, 1}, engine::Color{1, 1, 1, 0}, s);
         if (t >= 5) spriteRenderer->rendererEnabled = false;
     }
 }

@@ -60,9 +60,10 @@ void SimpleSprite::registerListeners() {
     listenerIds_ = {
         s->addStartListener([this](AnimationState& st, int t) { AnimationStart_Listener(st, t); }),
         s->addEndListener([this](AnimationState& st, int t) { AnimationEnd_Listener(st, t); }),
-        s->addEventListener([this](AnimationState& st, int t, const engine::SkeletonData::Event& e) {
-            AnimationEvent_Listener(st, t, e);
-        }),
+        s->addEventListener(
+            [this](AnimationState& st, int t, const engine::SkeletonData::Event& e) {
+                AnimationEvent_Listener(st, t, e);
+            }),
         s->addCompleteListener(
             [this](AnimationState& st, int t, int n) { AnimationLoop_Listener(st, t, n); }),
     };
@@ -124,10 +125,18 @@ std::vector<std::string> SimpleSprite::buildList(List which) const {
                    sleep = contains(n, SLEEP_LOOP);
         bool take = false;
         switch (which) {
-            case List::Specific: take = !move && !idle && !special && !touch && !sleep; break;
-            case List::Touch: take = touch; break;
-            case List::SpecificOrTouch: take = !move && !idle && !special && !sleep; break;
-            case List::IdleSpecial: take = special && (suffix.empty() || contains(n, suffix)); break;
+            case List::Specific:
+                take = !move && !idle && !special && !touch && !sleep;
+                break;
+            case List::Touch:
+                take = touch;
+                break;
+            case List::SpecificOrTouch:
+                take = !move && !idle && !special && !sleep;
+                break;
+            case List::IdleSpecial:
+                take = special && (suffix.empty() || contains(n, suffix));
+                break;
         }
         if (take) out.push_back(n);
     }
@@ -219,7 +228,9 @@ float SimpleSprite::findLongestIdleSpecialAnimationDuration() const {
     return longest;
 }
 
-std::string SimpleSprite::currentAnimationID(int track) const { return currentAnimationName(track); }
+std::string SimpleSprite::currentAnimationID(int track) const {
+    return currentAnimationName(track);
+}
 
 const std::string& SimpleSprite::currentAnimationName(int track) const {
     static const std::string kNone;
@@ -308,14 +319,14 @@ void SimpleSprite::startSpecificAnimation(const std::string& id, int repeat, flo
     currentLoop = repeat - 1;
     // Without a delay the start waits for the end of the frame, so a script's request made while
     // the object handles a touch replaces the touch animation the press started.
-    startRoutine([](SimpleSprite* self, std::string id, int repeat, float delay,
-                    bool playIdle) -> Routine {
-        if (delay > 0)
-            co_await engine::seconds(delay);
-        else
-            co_await engine::endOfFrame();
-        self->startStep(std::move(id), repeat, 0, playIdle);
-    }(this, id, repeat, delay, playIdle));
+    startRoutine(
+        [](SimpleSprite* self, std::string id, int repeat, float delay, bool playIdle) -> Routine {
+            if (delay > 0)
+                co_await engine::seconds(delay);
+            else
+                co_await engine::endOfFrame();
+            self->startStep(std::move(id), repeat, 0, playIdle);
+        }(this, id, repeat, delay, playIdle));
 }
 
 void SimpleSprite::startSpecificAnimationAndThen(const std::string& id, const std::string& next) {
@@ -335,11 +346,11 @@ void SimpleSprite::startSpecificAnimationOnTrack(const std::string& id, int repe
         startStep(id, repeat, track, false);
         return;
     }
-    startRoutine([](SimpleSprite* self, std::string id, int repeat, float delay,
-                    int track) -> Routine {
-        co_await engine::seconds(delay);
-        self->startStep(std::move(id), repeat, track, false);
-    }(this, id, repeat, delay, track));
+    startRoutine(
+        [](SimpleSprite* self, std::string id, int repeat, float delay, int track) -> Routine {
+            co_await engine::seconds(delay);
+            self->startStep(std::move(id), repeat, track, false);
+        }(this, id, repeat, delay, track));
 }
 
 void SimpleSprite::startSpecificAnimationOnTrackAndThen(const std::string& id, int repeat,
@@ -486,6 +497,7 @@ void SimpleSprite::AnimationLoop_Listener(AnimationState& state, int track, int 
     }
 }
 
-void SimpleSprite::AnimationEvent_Listener(AnimationState&, int, const engine::SkeletonData::Event&) {}
+void SimpleSprite::AnimationEvent_Listener(AnimationState&, int,
+                                           const engine::SkeletonData::Event&) {}
 
 }  // namespace Brightfold

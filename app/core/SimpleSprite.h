@@ -124,8 +124,7 @@ public:
     void startSpecificAnimationOnTrack(const std::string& _animationID, int _repeat, float _delay,
                                        int _trackIndex);
     void startSpecificAnimationOnTrackAndThen(const std::string& _animationID, int _repeat,
-                                              int _trackIndex,
-                                              const std::string& _nextAnimationID);
+                                              int _trackIndex, const std::string& _nextAnimationID);
     void setNextAnimation(const std::string& _nextAnimation) { nextAnimation = _nextAnimation; }
     void stopAnimation();
 
@@ -184,8 +183,7 @@ public:
     void stopMoveAnimation();
     Vec2 getTouchPoint() const { return touchPoint; }
     bool isTouchOnSpriteInRect(float _startX, float _startY, float _endX, float _endY) const;
-    bool isCurrentDragPositionInRect(float _startX, float _startY, float _endX,
-                                     float _endY) const;
+    bool isCurrentDragPositionInRect(float _startX, float _startY, float _endX, float _endY) const;
     void SetAdditionalOfsset(Vec3 offset) { additionalOffset = offset; }
     void changeSortingLayer(const std::string& layerName);
     void changeSortingLayerOrder(int layerOrder);

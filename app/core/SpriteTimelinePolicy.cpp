@@ -12,8 +12,10 @@ struct Subscription {
     Receiver receiver;
 };
 constexpr Subscription kSubscriptions[] = {
-    {SimpleSprite::SIMPLE_SPRITE_ANIMATION_BEGAN, &SpriteTimelinePolicy::simpleSpriteAnimationBegan},
-    {SimpleSprite::SIMPLE_SPRITE_ANIMATION_ENDED, &SpriteTimelinePolicy::simpleSpriteAnimationEnded},
+    {SimpleSprite::SIMPLE_SPRITE_ANIMATION_BEGAN,
+     &SpriteTimelinePolicy::simpleSpriteAnimationBegan},
+    {SimpleSprite::SIMPLE_SPRITE_ANIMATION_ENDED,
+     &SpriteTimelinePolicy::simpleSpriteAnimationEnded},
     {SimpleSprite::SIMPLE_SPRITE_TOUCH_BEGAN, &SpriteTimelinePolicy::simpleSpriteTouchBegan},
     {SimpleSprite::SIMPLE_SPRITE_TOUCH_ENDED, &SpriteTimelinePolicy::simpleSpriteTouchEnded},
     {SimpleSprite::SIMPLE_SPRITE_DRAG_MOVING, &SpriteTimelinePolicy::simpleSpriteDragMoving},
@@ -51,8 +53,8 @@ void SpriteTimelinePolicy::simpleSpriteDragMoving(const Notification& n) {
 }
 
 void SpriteTimelinePolicy::handleGeneralEventTriggeredNotification(const Notification& n) {
-    using Handler = void (SpriteTimelinePolicy::*)(const Notification&, SimpleSprite*,
-                                                   const std::string&);
+    using Handler =
+        void (SpriteTimelinePolicy::*)(const Notification&, SimpleSprite*, const std::string&);
     Handler handler = nullptr;
     if (n.name == SimpleSprite::SIMPLE_SPRITE_ANIMATION_BEGAN)
         handler = &SpriteTimelinePolicy::handleTrigger_AnimationBegan;
@@ -68,7 +70,8 @@ void SpriteTimelinePolicy::handleGeneralEventTriggeredNotification(const Notific
     static const std::string kNone;
     auto* sprite = dynamic_cast<SimpleSprite*>(n.sender);
     // Read at delivery: a handler that changes the track sees later deliveries change too.
-    const std::string& id = sprite ? sprite->currentAnimationName(sprite->getCurrentTrack()) : kNone;
+    const std::string& id =
+        sprite ? sprite->currentAnimationName(sprite->getCurrentTrack()) : kNone;
     (this->*handler)(n, sprite, id);
 }
 

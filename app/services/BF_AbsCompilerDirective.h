@@ -7,7 +7,7 @@
 namespace Brightfold {
 
 class BF_AbsCompilerDirective {
-  public:
+public:
     virtual ~BF_AbsCompilerDirective();
 
     virtual std::string_view ID() const = 0;

@@ -10,7 +10,7 @@
 namespace Brightfold {
 
 class BF_BuildVersionSetup {
-  public:
+public:
     std::string IdentifierSuffix;
     std::vector<std::string> SavedDirectives;
     std::string AdditionalNotes;

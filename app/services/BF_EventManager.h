@@ -11,7 +11,7 @@
 namespace Brightfold {
 
 class BF_EventManager {
-  public:
+public:
     BF_EventManager() = delete;
 
     // Creates the event on first use. Returns the id that StopListening(name, id) takes; 0 (and
@@ -30,7 +30,7 @@ class BF_EventManager {
     // Forgets every event (tests start from an empty manager); never from inside a listener.
     static void Clear();
 
-  private:
+private:
     static std::map<std::string, BF_ObjectEvent, std::less<>>& objectEventDictionary();
     static BF_ObjectEvent* find(std::string_view eventName);
 };

@@ -20,7 +20,7 @@ namespace Brightfold {
 using BF_ListenerId = uint64_t;  // 0 is never issued
 
 class BF_ObjectEvent {
-  public:
+public:
     using Listener = std::function<void(engine::Object*)>;
 
     // An empty listener is refused (returns 0).
@@ -64,7 +64,7 @@ class BF_ObjectEvent {
 
     int ListenerCount() const { return static_cast<int>(entries_.size()); }
 
-  private:
+private:
     struct Entry {
         BF_ListenerId id;
         Listener listener;

@@ -8,7 +8,7 @@
 namespace Brightfold {
 
 class BF_StringBuilderHelper {
-  public:
+public:
     BF_StringBuilderHelper() = delete;
 
     // The shared builder.

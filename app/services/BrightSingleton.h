@@ -15,7 +15,7 @@ namespace Brightfold {
 
 template <class T>
 class BrightSingleton : public engine::Component {
-  public:
+public:
     SingletonType singletonType = SingletonType::SceneSingleton;
 
     // The instance a scene provided, or null.
@@ -40,7 +40,7 @@ class BrightSingleton : public engine::Component {
         if (slot().get() == static_cast<T*>(this)) slot().reset();
     }
 
-  private:
+private:
     static engine::Ref<T>& slot() {
         static engine::Ref<T> instance;
         return instance;

@@ -29,7 +29,7 @@ namespace Brightfold {
 
 template <class T>
 class BrightSingletonLazy : public engine::Component {
-  public:
+public:
     static constexpr const char* singletonPath = "Singletons/";
 
     SingletonType singletonType = SingletonType::GameSingleton;
@@ -78,7 +78,7 @@ class BrightSingletonLazy : public engine::Component {
 
     void onApplicationQuit() override { applicationQuitting = true; }
 
-  private:
+private:
     static engine::Ref<T>& slot() {
         static engine::Ref<T> instance;
         return instance;

@@ -1,7 +1,5 @@
 #include "app/services/CommonUtils.h"
 
-#include "engine/physics/PolygonCollider2D.h"
-
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -15,6 +13,7 @@
 #include "app/text/LanguageCodes.h"
 #include "engine/core/Random.h"
 #include "engine/device/DeviceProfile.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/TextMesh.h"
 
 namespace Brightfold {

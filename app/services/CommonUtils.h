@@ -27,7 +27,7 @@ namespace Brightfold {
 class SimpleSprite;
 
 class CommonUtils : public BrightSingletonLazy<CommonUtils> {
-  public:
+public:
     static const char* TypeName() { return "Brightfold.CommonUtils"; }
 
     static constexpr engine::Color RED_COLOR{0.77254903f, 0.13725491f, 0.13725491f, 1};
@@ -70,9 +70,8 @@ class CommonUtils : public BrightSingletonLazy<CommonUtils> {
     static std::string findRandomSkinForAnimation(const SimpleSprite* sprite);
     // A random world point inside the polygon: up to sampleCount tries around the mean of its
     // points, then an untested point within fallbackCenterOffset of that mean.
-    static engine::Vec3 findRandomPointOnPolygonCollider2D(const engine::PolygonCollider2D* collider,
-                                                           int sampleCount,
-                                                           float fallbackCenterOffset);
+    static engine::Vec3 findRandomPointOnPolygonCollider2D(
+        const engine::PolygonCollider2D* collider, int sampleCount, float fallbackCenterOffset);
 
     // Press feedback: shrink by 0.1 on each axis, or set the scale back to localScale.
     static void scaleButtonOnTouch(engine::GameObject* object, bool scaleButton, bool scaleDown,
@@ -118,7 +117,7 @@ class CommonUtils : public BrightSingletonLazy<CommonUtils> {
                                          const std::string& id);
     std::map<std::string, engine::RoutineHandle> WaitForConnectionCoByID;
 
-  private:
+private:
     engine::Routine waitForConnection(std::function<void()> action, float refreshInterval,
                                       std::string id);
 };

@@ -9,13 +9,12 @@
 // floats and object references, Ref<GameObject> and Ref<SomeComponent>.
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -63,10 +62,11 @@ public:
         template <class M, class Owner>
         Builder& field(std::string name, M Owner::*member) {
             static_assert(std::is_base_of_v<Owner, T>);
-            type_->fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& v,
-                                                                const RefResolver& resolve) {
-                                         return assign(static_cast<T&>(c).*member, v, c, resolve);
-                                     }});
+            type_->fields.push_back(
+                {std::move(name),
+                 [member](Component& c, const nlohmann::json& v, const RefResolver& resolve) {
+                     return assign(static_cast<T&>(c).*member, v, c, resolve);
+                 }});
             return *this;
         }
         // Takes over the field table of an already registered base type.
@@ -101,8 +101,8 @@ public:
             return {};
         }
         template <class C>
-        static std::string assign(std::vector<Ref<C>>& out, const nlohmann::json& v,
-                                  Component& c, const RefResolver& resolve);
+        static std::string assign(std::vector<Ref<C>>& out, const nlohmann::json& v, Component& c,
+                                  const RefResolver& resolve);
 
         ComponentRegistry* registry_;
         ComponentType* type_;
@@ -130,9 +130,8 @@ std::string readRefList(const nlohmann::json& v, Component& c, const RefResolver
 
 template <class T>
 template <class C>
-std::string ComponentRegistry::Builder<T>::assign(std::vector<Ref<C>>& out,
-                                                  const nlohmann::json& v, Component& c,
-                                                  const RefResolver& resolve) {
+std::string ComponentRegistry::Builder<T>::assign(std::vector<Ref<C>>& out, const nlohmann::json& v,
+                                                  Component& c, const RefResolver& resolve) {
     out.clear();
     return readRefList(v, c, resolve, [&](const nlohmann::json& e) {
         Ref<C> one;

@@ -25,9 +25,9 @@ Engine::Engine(Options options)
     : clock_(std::make_shared<Clock>()),
       scheduler_({&time_, &realTime_, &frame_, &inEndOfFrame_}),
       tweens_(std::make_unique<TweenManager>()),
-      resources_(std::make_unique<Resources>(
-          options.contentDir.empty() ? std::filesystem::path(FARMBOOK_CONTENT_DIR)
-                                     : options.contentDir)),
+      resources_(std::make_unique<Resources>(options.contentDir.empty()
+                                                 ? std::filesystem::path(FARMBOOK_CONTENT_DIR)
+                                                 : options.contentDir)),
       registry_(std::make_unique<ComponentRegistry>()) {
     Random::global().setSeed(options.seed);
     registerEngineComponents(*registry_);
@@ -215,7 +215,8 @@ void Engine::destroyNow(GameObject& o) {
     if (o.parent_) {
         o.parent_->detachChild(o, owned);
     } else {
-        auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == &o; });
+        auto it =
+            std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == &o; });
         if (it != roots_.end()) {
             owned = std::move(*it);
             roots_.erase(it);
@@ -262,8 +263,7 @@ GameObject* Engine::find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
-void Engine::forEachObject(const std::function<void(GameObject&)>& fn,
-                           bool includeInactive) const {
+void Engine::forEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
     std::function<void(GameObject&)> walk = [&](GameObject& o) {
         if (!includeInactive && !o.activeSelf()) return;
         fn(o);

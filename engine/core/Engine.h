@@ -101,7 +101,8 @@ public:
         const std::type_index key(typeid(T));
         auto it = rooms_.find(key);
         if (it == rooms_.end())
-            it = rooms_.emplace(key, std::static_pointer_cast<void>(std::make_shared<T>(*this))).first;
+            it = rooms_.emplace(key, std::static_pointer_cast<void>(std::make_shared<T>(*this)))
+                     .first;
         return *static_cast<T*>(it->second.get());
     }
     template <class T>

@@ -104,7 +104,8 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
         parent_->detachChild(*this, self);
     } else if (engine_) {
         auto& roots = engine_->roots_;
-        auto it = std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == this; });
+        auto it =
+            std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == this; });
         if (it == roots.end()) return;  // not owned by the engine: nothing to move
         self = std::move(*it);
         roots.erase(it);
@@ -145,8 +146,6 @@ GameObject* GameObject::findChild(std::string_view path) const {
     return const_cast<GameObject*>(at);
 }
 
-std::string GameObject::path() const {
-    return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 }  // namespace engine

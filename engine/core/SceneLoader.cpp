@@ -64,8 +64,7 @@ json* findNode(json& node, std::string_view path) {
 }  // namespace
 
 bool SceneLoader::fail(const std::string& objectPath, const std::string& what) {
-    if (!failed_)
-        Log::error(file_ + (objectPath.empty() ? "" : ": " + objectPath) + ": " + what);
+    if (!failed_) Log::error(file_ + (objectPath.empty() ? "" : ": " + objectPath) + ": " + what);
     failed_ = true;
     return false;
 }
@@ -137,8 +136,8 @@ bool SceneLoader::expand(json& node, int depth) {
 }
 
 std::unique_ptr<GameObject> SceneLoader::create(const json& node, GameObject* parent) {
-    static const char* kKeys[] = {"name",  "active",     "position", "rotation",
-                                  "scale", "layer",      "components", "children"};
+    static const char* kKeys[] = {"name",  "active", "position",   "rotation",
+                                  "scale", "layer",  "components", "children"};
     auto obj = std::unique_ptr<GameObject>(new GameObject(engine_, nodeName(node)));
     obj->staged_ = parent == nullptr;
     const std::string path = parent ? parent->path() + "/" + obj->name_ : obj->name_;

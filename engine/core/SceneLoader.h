@@ -16,12 +16,11 @@
 // References: "@A/B" walks names from the top of the scene (then the persistent objects);
 // "@./B" walks from the object that holds the field.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 

@@ -58,12 +58,21 @@ void Scheduler::registerWait(RoutineEntry& e, const Wait& wait) {
     e.until = wait.until;
     e.frame = *clocks_.frame;
     switch (wait.kind) {
-        case WaitKind::Seconds: e.wakeAt = *clocks_.time + wait.amount; break;
-        case WaitKind::RealSeconds: e.wakeAt = *clocks_.realTime + wait.amount; break;
-        case WaitKind::Routine: e.wakeAt = wait.amount; break;
+        case WaitKind::Seconds:
+            e.wakeAt = *clocks_.time + wait.amount;
+            break;
+        case WaitKind::RealSeconds:
+            e.wakeAt = *clocks_.realTime + wait.amount;
+            break;
+        case WaitKind::Routine:
+            e.wakeAt = wait.amount;
+            break;
         // A wait for the end of the frame made while ending the frame waits for the next one.
-        case WaitKind::EndOfFrame: e.frame += *clocks_.inEndOfFrame ? 1 : 0; break;
-        default: break;
+        case WaitKind::EndOfFrame:
+            e.frame += *clocks_.inEndOfFrame ? 1 : 0;
+            break;
+        default:
+            break;
     }
 }
 
@@ -87,14 +96,23 @@ void Scheduler::resumeFrame() {
         if (e.dead || e.running || e.frame >= frame) continue;
         bool ready = false;
         switch (e.wait) {
-            case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::Seconds: ready = *clocks_.time + kSlack >= e.wakeAt; break;
-            case WaitKind::RealSeconds: ready = *clocks_.realTime + kSlack >= e.wakeAt; break;
-            case WaitKind::Until: ready = !e.until || e.until(); break;
+            case WaitKind::NextFrame:
+                ready = true;
+                break;
+            case WaitKind::Seconds:
+                ready = *clocks_.time + kSlack >= e.wakeAt;
+                break;
+            case WaitKind::RealSeconds:
+                ready = *clocks_.realTime + kSlack >= e.wakeAt;
+                break;
+            case WaitKind::Until:
+                ready = !e.until || e.until();
+                break;
             case WaitKind::Routine:
                 ready = !isRunning(RoutineHandle{static_cast<uint64_t>(e.wakeAt)});
                 break;
-            default: break;
+            default:
+                break;
         }
         if (ready) resume(*routines_[i]);
     }

@@ -41,8 +41,7 @@ public:
     void stopAll(const Component* owner);
     bool isRunning(RoutineHandle handle) const;
 
-    TimerHandle addTimer(Component* owner, std::function<void()> fn, double first,
-                         double interval);
+    TimerHandle addTimer(Component* owner, std::function<void()> fn, double first, double interval);
     void cancelTimer(TimerHandle handle);
     void cancelTimers(const Component* owner);
     bool hasTimers(const Component* owner) const;

@@ -13,7 +13,7 @@ struct sockaddr_in;
 namespace engine {
 
 class Ping {
-  public:
+public:
     explicit Ping(const std::string& host, double timeLimitSeconds = 2.0);
     ~Ping();
     Ping(const Ping&) = delete;
@@ -30,7 +30,7 @@ class Ping {
     // For tests and tools, never inside a frame: steps until done or maxWallSeconds passed.
     bool waitDone(double maxWallSeconds);
 
-  private:
+private:
     using Clock = std::chrono::steady_clock;
     struct Resolve;
 

@@ -15,7 +15,7 @@
 namespace engine {
 
 class WebClient {
-  public:
+public:
     using RequestId = std::uint64_t;
     using Callback = std::function<void(const WebResult&)>;
 
@@ -48,7 +48,7 @@ class WebClient {
 
     static bool isAllowedUrl(const std::string& url);
 
-  private:
+private:
     struct Request;
     enum class Method { Get, Head };
 

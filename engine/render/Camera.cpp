@@ -13,7 +13,8 @@ Camera* Camera::main() {
 Vec2 Camera::screenSize() const {
     Engine* e = engine();
     if (!e) return {1024, 768};
-    return {static_cast<float>(e->device().screenWidth), static_cast<float>(e->device().screenHeight)};
+    return {static_cast<float>(e->device().screenWidth),
+            static_cast<float>(e->device().screenHeight)};
 }
 
 Rect Camera::pixelRect() const {
@@ -30,7 +31,8 @@ Vec2 Camera::halfExtents() const { return {orthographicSize * aspect(), orthogra
 
 Vec3 Camera::screenToViewportPoint(Vec3 p) const {
     const Rect r = pixelRect();
-    return {r.width > 0 ? (p.x - r.x) / r.width : 0, r.height > 0 ? (p.y - r.y) / r.height : 0, p.z};
+    return {r.width > 0 ? (p.x - r.x) / r.width : 0, r.height > 0 ? (p.y - r.y) / r.height : 0,
+            p.z};
 }
 
 Vec3 Camera::viewportToScreenPoint(Vec3 v) const {
@@ -47,8 +49,8 @@ Vec3 Camera::viewportToWorldPoint(Vec3 v) const {
 Vec3 Camera::worldToViewportPoint(Vec3 w) const {
     const Vec3 c = transform().position();
     const Vec2 h = halfExtents();
-    return {h.x > 0 ? ((w.x - c.x) / h.x + 1) * 0.5f : 0, h.y > 0 ? ((w.y - c.y) / h.y + 1) * 0.5f : 0,
-            w.z - c.z};
+    return {h.x > 0 ? ((w.x - c.x) / h.x + 1) * 0.5f : 0,
+            h.y > 0 ? ((w.y - c.y) / h.y + 1) * 0.5f : 0, w.z - c.z};
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class Camera : public Component {
 public:
     bool orthographic = true;
     float orthographicSize = 5;
-    Rect viewport{0, 0, 1, 1};  // normalized screen rectangle
+    Rect viewport{0, 0, 1, 1};   // normalized screen rectangle
     float depth = 0;             // cameras draw from low to high depth
     unsigned cullingMask = ~0u;  // layers it draws
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
@@ -32,8 +32,12 @@ public:
     Vec3 worldToViewportPoint(Vec3 world) const;
     // The depth component of a screen or viewport point is the distance in front of the camera;
     // the world point's z is the camera's z plus that distance.
-    Vec3 screenToWorldPoint(Vec3 screen) const { return viewportToWorldPoint(screenToViewportPoint(screen)); }
-    Vec3 worldToScreenPoint(Vec3 world) const { return viewportToScreenPoint(worldToViewportPoint(world)); }
+    Vec3 screenToWorldPoint(Vec3 screen) const {
+        return viewportToWorldPoint(screenToViewportPoint(screen));
+    }
+    Vec3 worldToScreenPoint(Vec3 world) const {
+        return viewportToScreenPoint(worldToViewportPoint(world));
+    }
 
 private:
     Vec2 screenSize() const;

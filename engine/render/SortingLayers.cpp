@@ -3,9 +3,9 @@
 namespace engine {
 
 const std::vector<std::string>& SortingLayers::names() {
-    static const std::vector<std::string> kNames = {
-        "Background", "SkyLayer", "Far",      "Middle", "Default", "Objects",
-        "Front",      "Foreground", "HUDLayer", "HUD",    "UI"};
+    static const std::vector<std::string> kNames = {"Background", "SkyLayer", "Far",   "Middle",
+                                                    "Default",    "Objects",  "Front", "Foreground",
+                                                    "HUDLayer",   "HUD",      "UI"};
     return kNames;
 }
 

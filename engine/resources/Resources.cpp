@@ -17,8 +17,8 @@ bool Resources::isSafePath(std::string_view path) {
     size_t start = 0;
     while (start <= path.size()) {
         const size_t slash = path.find('/', start);
-        const auto part = path.substr(start, slash == std::string_view::npos ? path.npos
-                                                                             : slash - start);
+        const auto part =
+            path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
         if (part.empty() || part == "." || part == "..") return false;
         if (slash == std::string_view::npos) break;
         start = slash + 1;
@@ -87,8 +87,7 @@ std::shared_ptr<const SkeletonData> Resources::skeleton(std::string_view name) {
 const SoundManifest& Resources::sounds() {
     if (!sounds_) {
         sounds_ = std::make_unique<SoundManifest>();
-        if (auto body = text("sounds/manifest.json"))
-            sounds_->parse(*body, "sounds/manifest.json");
+        if (auto body = text("sounds/manifest.json")) sounds_->parse(*body, "sounds/manifest.json");
     }
     return *sounds_;
 }

@@ -4,12 +4,11 @@
 // leave the content folder is refused.
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/resources/SoundManifest.h"
 

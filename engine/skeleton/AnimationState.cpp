@@ -12,7 +12,7 @@ namespace engine {
 // Counts nesting so retired entries are freed, and removed listeners erased, only between
 // outermost calls, never under a running callback.
 class AnimationState::Call {
-  public:
+public:
     explicit Call(AnimationState& state) : state_(state) {
         if (state_.depth_++ == 0) state_.retired_.clear();
     }
@@ -22,7 +22,7 @@ class AnimationState::Call {
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;
 
-  private:
+private:
     AnimationState& state_;
 };
 

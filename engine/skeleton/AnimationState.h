@@ -17,7 +17,7 @@ class AnimationState;
 // handed out stays valid until the next outermost call on the state begins, so listeners may
 // keep one for the length of their callback even if they replace the entry.
 class TrackEntry {
-  public:
+public:
     const SkeletonData::Animation& animation() const { return *animation_; }
     const std::string& animationName() const { return animation_->name; }
     int trackIndex() const { return track_; }
@@ -30,7 +30,7 @@ class TrackEntry {
     // Crossfade time from the entry it follows.
     float mixDuration() const { return mix_; }
 
-  private:
+private:
     friend class AnimationState;
     TrackEntry(const SkeletonData::Animation& animation, int track, bool loop)
         : animation_(&animation), track_(track), loop_(loop) {}
@@ -47,7 +47,7 @@ class TrackEntry {
 };
 
 class AnimationState {
-  public:
+public:
     using Event = SkeletonData::Event;
     using TrackListener = std::function<void(AnimationState&, int trackIndex)>;
     using CompleteListener = std::function<void(AnimationState&, int trackIndex, int loopCount)>;
@@ -95,7 +95,7 @@ class AnimationState {
     int addEventListener(EventListener listener);
     void removeListener(int id);
 
-  private:
+private:
     template <class F>
     struct Slot {
         int id;

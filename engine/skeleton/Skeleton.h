@@ -11,7 +11,7 @@
 namespace engine {
 
 class Skeleton {
-  public:
+public:
     // Starts with the data's start skin, else its first skin, else no skin. Null data is
     // treated as an empty skeleton.
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
@@ -28,7 +28,7 @@ class Skeleton {
     Color color() const { return color_; }
     void setColor(Color color) { color_ = color; }
 
-  private:
+private:
     std::shared_ptr<const SkeletonData> data_;
     int skin_ = -1;
     Color color_;

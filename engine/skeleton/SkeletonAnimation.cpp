@@ -26,7 +26,8 @@ bool SkeletonAnimation::initialize(std::shared_ptr<const SkeletonData> data) {
     if (!data) return false;
     skeleton_ = std::make_unique<Skeleton>(data);
     state_ = std::make_unique<AnimationState>(data);
-    state_->addStartListener([this](AnimationState&, int track) { traceEntry("anim_start", track); });
+    state_->addStartListener(
+        [this](AnimationState&, int track) { traceEntry("anim_start", track); });
     state_->addEndListener([this](AnimationState&, int track) { traceEntry("anim_end", track); });
 
     const auto& start = data->start();

@@ -15,7 +15,7 @@ using nlohmann::json;
 
 // Validates as it fills, stopping at the first problem so the message points at one thing.
 class SkeletonDataParser {
-  public:
+public:
     SkeletonDataParser(std::string_view fileName, SkeletonData& out) : file_(fileName), out_(out) {}
 
     const std::string& error() const { return error_; }
@@ -32,7 +32,7 @@ class SkeletonDataParser {
         return animations(root) && skins(root) && mix(root) && start(root);
     }
 
-  private:
+private:
     bool fail(const std::string& what) {
         error_ = std::string(file_) + ": " + what;
         return false;

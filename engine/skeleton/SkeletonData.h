@@ -11,7 +11,7 @@
 namespace engine {
 
 class SkeletonData {
-  public:
+public:
     // A keyed timeline event; the payload fields keep their defaults when the file omits them.
     struct Event {
         std::string name;
@@ -59,7 +59,7 @@ class SkeletonData {
 
     const std::optional<Start>& start() const { return start_; }
 
-  private:
+private:
     friend class SkeletonDataParser;
 
     struct MixPair {

@@ -27,7 +27,7 @@
 namespace engine {
 
 class SettingsStore {
-  public:
+public:
     // Called after every set/delete with the key and the value as text (decimal ints, shortest
     // round-trip floats, strings as they are); null text for a delete.
     using WriteObserver = std::function<void(std::string_view key, const std::string* valueText)>;
@@ -72,7 +72,7 @@ class SettingsStore {
     // Changes not yet saved.
     bool dirty() const { return dirty_; }
 
-  private:
+private:
     using Value = std::variant<std::string, int, float>;
     using Values = std::map<std::string, Value, std::less<>>;
 

@@ -7,14 +7,14 @@
 namespace engine {
 
 class DelayedCall final : public Tween {
-  public:
+public:
     DelayedCall(float seconds, std::function<void()> fn) : Tween(seconds), fn_(std::move(fn)) {}
 
-  protected:
+protected:
     void apply(float, double) override {}
     void finished() override { invoke(fn_); }
 
-  private:
+private:
     std::function<void()> fn_;
 };
 

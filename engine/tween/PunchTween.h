@@ -8,7 +8,7 @@
 namespace engine {
 
 class PunchTween final : public Tween {
-  public:
+public:
     using Getter = std::function<Vec3()>;
     using Setter = std::function<void(Vec3)>;
 
@@ -19,11 +19,11 @@ class PunchTween final : public Tween {
     // The displacement at progress t in [0, 1]; zero at both ends.
     static Vec3 offset(Vec3 punch, int vibrato, float elasticity, float t);
 
-  protected:
+protected:
     void startup() override { start_ = get_(); }
     void apply(float eased, double time) override;
 
-  private:
+private:
     Getter get_;
     Setter set_;
     Vec3 punch_, start_;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Sequence final : public Tween {
-  public:
+public:
     Sequence();
 
     // Each returns false (and logs why) when the child cannot be added: the sequence has
@@ -28,12 +28,12 @@ class Sequence final : public Tween {
     bool contains(const Tween* other) const override;
     void replay(bool fromEnd) override;
 
-  protected:
+protected:
     void apply(float eased, double time) override;
     void loopBegan(long long loop) override;
     void killed() override;
 
-  private:
+private:
     struct Entry {
         double start = 0, end = 0;
         std::shared_ptr<Tween> tween;  // or a callback

@@ -10,7 +10,7 @@ namespace engine {
 class Sequence;
 
 class SequenceHandle : public TweenHandle {
-  public:
+public:
     SequenceHandle() = default;
 
     // At the end of the timeline.
@@ -23,7 +23,7 @@ class SequenceHandle : public TweenHandle {
     SequenceHandle& appendCallback(std::function<void()> fn);
     SequenceHandle& insertCallback(float seconds, std::function<void()> fn);
 
-  private:
+private:
     friend class TweenManager;
     explicit SequenceHandle(std::weak_ptr<Tween> sequence) : TweenHandle(std::move(sequence)) {}
     std::shared_ptr<Sequence> sequence() const;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class ShakeTween final : public Tween {
-  public:
+public:
     using Getter = std::function<Vec3()>;
     using Setter = std::function<void(Vec3)>;
 
@@ -19,11 +19,11 @@ class ShakeTween final : public Tween {
     ShakeTween(Getter get, Setter set, float duration, Vec3 strength, int vibrato, float randomness,
                bool fadeOut);
 
-  protected:
+protected:
     void startup() override { start_ = get_(); }
     void apply(float eased, double time) override;
 
-  private:
+private:
     Vec3 offsetAt(float t) const;
 
     Getter get_;

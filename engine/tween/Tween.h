@@ -11,7 +11,7 @@
 namespace engine {
 
 class Tween {
-  public:
+public:
     enum class State { Waiting, Running, Completed, Killed };
 
     explicit Tween(float duration);
@@ -62,7 +62,7 @@ class Tween {
     // `fromEnd` when the parent now plays backwards.
     virtual void replay(bool fromEnd);
 
-  protected:
+protected:
     // Reads start values; called once, when the delay has passed.
     virtual void startup() {}
     // Applies eased progress (0 start, 1 end; may overshoot); `time` is the uneased position in
@@ -82,7 +82,7 @@ class Tween {
     // Runs a callback slot so that it may replace or clear itself while it runs.
     static void invoke(std::function<void()>& slot);
 
-  private:
+private:
     void begin();
     void applyPhase(long long loop, double within);
     void complete();

@@ -13,7 +13,7 @@ namespace engine {
 class Tween;
 
 class TweenHandle {
-  public:
+public:
     TweenHandle() = default;
     explicit TweenHandle(std::weak_ptr<Tween> tween) : tween_(std::move(tween)) {}
 
@@ -38,10 +38,10 @@ class TweenHandle {
     TweenHandle& setTarget(const void* target);
     TweenHandle& setTag(std::string tag);
 
-  protected:
+protected:
     std::shared_ptr<Tween> lock() const { return tween_.lock(); }
 
-  private:
+private:
     friend class SequenceHandle;
     std::weak_ptr<Tween> tween_;
 };

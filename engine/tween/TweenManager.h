@@ -25,7 +25,7 @@ class Tween;
 enum class TransformValue : int;
 
 class TweenManager {
-  public:
+public:
     TweenManager() = default;
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
@@ -104,7 +104,7 @@ class TweenManager {
     // Tweens waiting or running outside sequences.
     int activeCount() const;
 
-  private:
+private:
     using Prop = TransformValue;
     TweenHandle vec3Tween(Transform& t, Prop prop, Vec3 to, float duration);
     TweenHandle axisTween(Transform& t, Prop prop, int axis, float to, float duration);

@@ -10,18 +10,18 @@ namespace engine {
 
 template <class T>
 class ValueTween final : public Tween {
-  public:
+public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(T)>;
 
     ValueTween(Getter get, Setter set, T end, float duration)
         : Tween(duration), get_(std::move(get)), set_(std::move(set)), end_(end) {}
 
-  protected:
+protected:
     void startup() override;
     void apply(float eased, double time) override;
 
-  private:
+private:
     Getter get_;
     Setter set_;
     T end_, from_{}, to_{};

@@ -1,8 +1,8 @@
 #include "player/runner/RunnerOptions.h"
 
-#include "engine/platform/ServiceHosts.h"
-
 #include <charconv>
+
+#include "engine/platform/ServiceHosts.h"
 
 namespace runner {
 
@@ -53,7 +53,8 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args,
             out.services = v;
         } else if (a == "--host" && value(v)) {
             std::string name, address, why;
-            if (!engine::ServiceHosts::splitArgument(v, name, address, why)) return "--host: " + why;
+            if (!engine::ServiceHosts::splitArgument(v, name, address, why))
+                return "--host: " + why;
             out.hosts.push_back(v);
         } else {
             return "unknown or incomplete argument \"" + a + "\"";

@@ -18,8 +18,8 @@ std::vector<std::string> playDemo() {
                        ("farmbook-demo-" + std::to_string(getpid()) + ".trace");
     std::ostringstream err;
     const int status = runner::runCommandLine(
-        {"--scene", "DemoScene", "--script", testing_support::sourcePath("content/scripts/demo.txt"),
-         "--trace", trace.string()},
+        {"--scene", "DemoScene", "--script",
+         testing_support::sourcePath("content/scripts/demo.txt"), "--trace", trace.string()},
         err);
     EXPECT_EQ(status, 0) << err.str();
     std::ifstream in(trace);
@@ -33,7 +33,8 @@ std::vector<std::string> playDemo() {
 int find(const std::vector<std::string>& lines, std::vector<std::string> fragments, int from = 0) {
     for (int i = from; i < static_cast<int>(lines.size()); ++i) {
         bool all = true;
-        for (auto& f : fragments) all = all && lines[static_cast<size_t>(i)].find(f) != std::string::npos;
+        for (auto& f : fragments)
+            all = all && lines[static_cast<size_t>(i)].find(f) != std::string::npos;
         if (all) return i;
     }
     return -1;
@@ -53,9 +54,18 @@ TEST(DemoYard, TheScriptPlaysLoadingTouchZoomDragAndMove) {
     // A touch runs from the press through the notification to the animation, sound and count.
     const int touch = find(t, {R"("name":"simpleSpriteTouchBegan","sender":"farm_pig_sprite")"});
     ASSERT_GE(touch, 0);
-    EXPECT_GT(find(t, {R"("ev":"anim_start","obj":"farm_pig_sprite","track":0,"anim":"farm_pig_ontouch)"}, touch), touch);
-    EXPECT_GT(find(t, {R"("clip":"Sounds/DemoScene/farm_pig_sprite/farm_pig_ontouch_lookup")"}, touch), touch);
-    EXPECT_GT(find(t, {R"("ev":"analytics","name":"BF_ANIMATIONS")", R"("Game Object Name":"farm_pig_sprite")", R"("Scene":"DemoScene")"}, touch), touch);
+    EXPECT_GT(
+        find(t, {R"("ev":"anim_start","obj":"farm_pig_sprite","track":0,"anim":"farm_pig_ontouch)"},
+             touch),
+        touch);
+    EXPECT_GT(
+        find(t, {R"("clip":"Sounds/DemoScene/farm_pig_sprite/farm_pig_ontouch_lookup")"}, touch),
+        touch);
+    EXPECT_GT(find(t,
+                   {R"("ev":"analytics","name":"BF_ANIMATIONS")",
+                    R"("Game Object Name":"farm_pig_sprite")", R"("Scene":"DemoScene")"},
+                   touch),
+              touch);
     // Zoomed to the pig, then back out through the close button.
     const int in = find(t, {R"("name":"cameraZoomIn","sender":"farm_pig_sprite")"}, touch);
     ASSERT_GT(in, touch);
@@ -64,8 +74,11 @@ TEST(DemoYard, TheScriptPlaysLoadingTouchZoomDragAndMove) {
     EXPECT_GE(find(t, {R"("name":"simpleSpriteDragMoving","sender":"farm_sheep_sprite")"}), 0);
     const int move = find(t, {R"("obj":"demo_duck_sprite")", R"("anim":"demo_duck_move_loop")"});
     ASSERT_GE(move, 0);
-    EXPECT_GE(find(t, {R"("clip":"Sounds/DemoScene/demo_duck_sprite/demo_duck_move_loop","loop":true)"}), 0);
-    EXPECT_GT(find(t, {R"("name":"simpleSpriteAnimationEnded","sender":"demo_duck_sprite")"}, move), move);
+    EXPECT_GE(
+        find(t, {R"("clip":"Sounds/DemoScene/demo_duck_sprite/demo_duck_move_loop","loop":true)"}),
+        0);
+    EXPECT_GT(find(t, {R"("name":"simpleSpriteAnimationEnded","sender":"demo_duck_sprite")"}, move),
+              move);
 }
 
 }  // namespace

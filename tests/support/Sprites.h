@@ -1,11 +1,10 @@
 #pragma once
 // Builds animated objects for tests from a short skeleton description.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/core/SimpleSprite.h"
 #include "engine/core/Engine.h"

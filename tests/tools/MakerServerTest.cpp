@@ -22,7 +22,7 @@ using nlohmann::ordered_json;
 namespace {
 
 class MakerServerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(server.start()); }
 
     WebResult fetch(const std::string& path, bool head = false) {

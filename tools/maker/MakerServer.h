@@ -29,7 +29,7 @@ struct Response;
 namespace farmbook::tools {
 
 class MakerServer {
-  public:
+public:
     // contentDir holds the documents; empty means the project's content/maker folder.
     explicit MakerServer(std::string contentDir = {});
     ~MakerServer();
@@ -57,7 +57,7 @@ class MakerServer {
     std::vector<MakerRequest> requests(const std::string& path) const;
     void clearRequests();
 
-  private:
+private:
     struct Answer {
         int status = 200;
         std::string body;

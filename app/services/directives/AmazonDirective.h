@@ -5,7 +5,7 @@
 namespace Brightfold {
 
 class AmazonDirective final : public BF_AbsCompilerDirective {
-  public:
+public:
     static constexpr std::string_view kID = "AMAZON_ENABLED";
     std::string_view ID() const override { return kID; }
 };

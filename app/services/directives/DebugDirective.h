@@ -5,7 +5,7 @@
 namespace Brightfold {
 
 class DebugDirective final : public BF_AbsCompilerDirective {
-  public:
+public:
     static constexpr std::string_view kID = "BF_DEBUG";
     std::string_view ID() const override { return kID; }
 };

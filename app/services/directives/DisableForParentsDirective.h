@@ -5,7 +5,7 @@
 namespace Brightfold {
 
 class DisableForParentsDirective final : public BF_AbsCompilerDirective {
-  public:
+public:
     static constexpr std::string_view kID = "NO_FOR_PARENTS";
     std::string_view ID() const override { return kID; }
 };

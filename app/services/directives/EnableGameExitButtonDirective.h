@@ -5,7 +5,7 @@
 namespace Brightfold {
 
 class EnableGameExitButtonDirective final : public BF_AbsCompilerDirective {
-  public:
+public:
     static constexpr std::string_view kID = "ENABLE_GAME_EXIT_BUTTON";
     std::string_view ID() const override { return kID; }
 };

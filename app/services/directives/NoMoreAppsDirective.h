@@ -5,7 +5,7 @@
 namespace Brightfold {
 
 class NoMoreAppsDirective final : public BF_AbsCompilerDirective {
-  public:
+public:
     static constexpr std::string_view kID = "NO_MORE_APPS";
     std::string_view ID() const override { return kID; }
 };

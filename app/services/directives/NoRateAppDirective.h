@@ -5,7 +5,7 @@
 namespace Brightfold {
 
 class NoRateAppDirective final : public BF_AbsCompilerDirective {
-  public:
+public:
     static constexpr std::string_view kID = "NO_RATE_APP";
     std::string_view ID() const override { return kID; }
 };

@@ -5,7 +5,7 @@
 namespace Brightfold {
 
 class SaveStoredSettingsInstantlyDirective final : public BF_AbsCompilerDirective {
-  public:
+public:
     static constexpr std::string_view kID = "SAVE_STORED_SETTINGS_INSTANTLY";
     std::string_view ID() const override { return kID; }
 };

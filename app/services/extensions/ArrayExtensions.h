@@ -11,7 +11,7 @@
 namespace Brightfold {
 
 class ArrayExtensions {
-  public:
+public:
     ArrayExtensions() = delete;
 
     // A uniform element from the engine's generator; none for an empty array.

@@ -6,7 +6,7 @@
 namespace Brightfold {
 
 class JSONArrayExtension {
-  public:
+public:
     JSONArrayExtension() = delete;
 
     // Anything but an array yields no nodes.

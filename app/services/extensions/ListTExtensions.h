@@ -12,7 +12,7 @@
 namespace Brightfold {
 
 class ListTExtensions {
-  public:
+public:
     ListTExtensions() = delete;
 
     // Fisher-Yates with the engine's generator, so a seeded run shuffles the same way.
@@ -117,7 +117,7 @@ class ListTExtensions {
         return out;
     }
 
-  private:
+private:
     static engine::Random& generator() {
         static engine::Random random(0x5eed);
         return random;

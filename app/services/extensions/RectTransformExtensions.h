@@ -5,7 +5,7 @@
 namespace Brightfold {
 
 class RectTransformExtensions {
-  public:
+public:
     RectTransformExtensions() = delete;
 
     static constexpr engine::Vec2 GetMinRectAnchoredPosition(engine::Vec2 anchoredPosition,

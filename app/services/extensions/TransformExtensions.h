@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 
 class TransformExtensions {
-  public:
+public:
     TransformExtensions() = delete;
 
     // The direct children in child order (not the transform itself, not grandchildren).
@@ -33,7 +33,7 @@ class TransformExtensions {
 namespace Brightfold {
 
 class TransformExtensions {
-  public:
+public:
     TransformExtensions() = delete;
 
     static void SetPositionX(engine::Transform& t, float x);

@@ -1,8 +1,8 @@
 #include "app/services/extensions/Vector3Extensions.h"
 
-#include "engine/render/Camera.h"
-
 #include <algorithm>
+
+#include "engine/render/Camera.h"
 
 using engine::Vec3;
 

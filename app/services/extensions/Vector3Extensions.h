@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 
 class Vector3Extensions {
-  public:
+public:
     Vector3Extensions() = delete;
 
     static float SqrDistance(engine::Vec3 a, engine::Vec3 b);

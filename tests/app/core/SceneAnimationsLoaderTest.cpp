@@ -21,8 +21,9 @@ struct LoaderScene {
 
     void addSprites(int n) {
         for (int i = 0; i < n; ++i) {
-            auto& s = testing_support::makeSprite(w.engine, "animal_" + std::to_string(i),
-                                                  {{{"a_idle_loop", 1}, {"a_ontouch", 1}}, "a_idle_loop"});
+            auto& s = testing_support::makeSprite(
+                w.engine, "animal_" + std::to_string(i),
+                {{{"a_idle_loop", 1}, {"a_ontouch", 1}}, "a_idle_loop"});
             s.gameObject().setParent(&root);
             sprites.push_back(&s);
         }
@@ -31,10 +32,9 @@ struct LoaderScene {
         auto& o = w.engine.createObject("Loader");
         o.addComponent<engine::SpriteRenderer>();
         auto& loader = o.addComponent<SceneAnimationsLoader>();
-        w.engine.notifications().addObserver(&loader, SceneAnimationsLoader::SCENE_GAMEOBJECTS_LOADED,
-                                             [this](const engine::Notification&) {
-                                                 loadedAt = w.engine.frameCount();
-                                             });
+        w.engine.notifications().addObserver(
+            &loader, SceneAnimationsLoader::SCENE_GAMEOBJECTS_LOADED,
+            [this](const engine::Notification&) { loadedAt = w.engine.frameCount(); });
         return loader;
     }
     int plops() {
@@ -84,7 +84,8 @@ TEST_F(Loader, WithSoundOffObjectsComeBackSilentlyAtTheSamePace) {
 TEST_F(Loader, IgnoredObjectsAndGroups) {
     addSprites(2);
     auto& group = w.engine.createObject("group", &root);
-    auto& member = testing_support::makeSprite(w.engine, "member", {{{"m_idle_loop", 1}}, "m_idle_loop"});
+    auto& member =
+        testing_support::makeSprite(w.engine, "member", {{{"m_idle_loop", 1}}, "m_idle_loop"});
     member.gameObject().setParent(&group);
     member.gameObject().setActive(false);  // switched on by the loader
     auto& loader = addLoader();

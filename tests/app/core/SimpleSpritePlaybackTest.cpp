@@ -23,7 +23,9 @@ struct Playback : ::testing::Test {
         return s;
     }
     static SkeletonSpec cow(float mix = 0) {
-        return {{{"barn_cow_idle_loop", 2}, {"barn_cow_moo", 1}, {"barn_cow_chew", 0.5f},
+        return {{{"barn_cow_idle_loop", 2},
+                 {"barn_cow_moo", 1},
+                 {"barn_cow_chew", 0.5f},
                  {"barn_cow_ontouch_1", 1}},
                 "barn_cow_idle_loop",
                 {"default", "night"},
@@ -46,8 +48,8 @@ TEST_F(Playback, ReturnsToTheDefaultIdleLoopAfterEveryAnnouncedEnd) {
 }
 
 TEST_F(Playback, WithoutAStartingIdleLoopTheObjectRestsAfterAnEnd) {
-    SimpleSprite& s =
-        sprite({{{"barn_cow_idle_loop", 2}, {"barn_cow_moo", 1}}, "barn_cow_moo", {"default"}, 0, false});
+    SimpleSprite& s = sprite(
+        {{{"barn_cow_idle_loop", 2}, {"barn_cow_moo", 1}}, "barn_cow_moo", {"default"}, 0, false});
     EXPECT_EQ(s.getDefaultIdleLoopAnimation(), "");
     w.seconds(1.5f);
     EXPECT_EQ(s.currentAnimationID(), "");
@@ -146,10 +148,15 @@ TEST_F(Playback, UnknownIdsAndSkinsChangeNothing) {
 }
 
 TEST_F(Playback, CatalogueListsFollowTheMarkers) {
-    SimpleSprite& s =
-        sprite({{{"x_idle_loop", 1}, {"x_jump", 1}, {"x_ontouch_a", 1}, {"x_idle_special_1", 1},
-                 {"x_move_loop", 1}, {"x_sleep_loop", 1}, {"x_ontouch_b", 1}, {"x_wave", 1}},
-                "x_idle_loop"});
+    SimpleSprite& s = sprite({{{"x_idle_loop", 1},
+                               {"x_jump", 1},
+                               {"x_ontouch_a", 1},
+                               {"x_idle_special_1", 1},
+                               {"x_move_loop", 1},
+                               {"x_sleep_loop", 1},
+                               {"x_ontouch_b", 1},
+                               {"x_wave", 1}},
+                              "x_idle_loop"});
     EXPECT_EQ(s.getNumberOfSpecificAnimations(), 2);
     EXPECT_EQ(s.getSpecificAnimationAtIndex(1), "x_wave");
     EXPECT_EQ(s.getNumberOfTouchAnimations(), 2);
@@ -207,8 +214,8 @@ TEST_F(IdleSpecials, SuffixMatchingAndRandomChoice) {
 }
 
 TEST_F(IdleSpecials, ATouchHoldsSpecialsBackUntilItsEnd) {
-    SimpleSprite& s = sprite({{{"g_idle_loop", 3}, {"g_idle_special_1", 0.5f}, {"g_ontouch", 1}},
-                              "g_idle_loop"});
+    SimpleSprite& s =
+        sprite({{{"g_idle_loop", 3}, {"g_idle_special_1", 0.5f}, {"g_ontouch", 1}}, "g_idle_loop"});
     s.playTouchAnimation(0.f);
     EXPECT_TRUE(s.preventIdleSpecialAnimation);
     EXPECT_EQ(s.currentAnimationID(1), "");
@@ -223,7 +230,8 @@ namespace {
 
 TEST(SimpleSpriteStart, HiddenOnStartHidesTheSkeletonUntilAutoplayShowsIt) {
     testing_support::World w;
-    auto& s = testing_support::makeSprite(w.engine, "eyes", {{{"e_idle_loop", 1}, {"e_blink", 0.5f}}, "e_idle_loop"});
+    auto& s = testing_support::makeSprite(w.engine, "eyes",
+                                          {{{"e_idle_loop", 1}, {"e_blink", 0.5f}}, "e_idle_loop"});
     s.hiddenOnStart = true;
     s.autoplay = true;
     s.autoplayDelay = 0.5f;

@@ -35,9 +35,9 @@ struct Policies : ::testing::Test {
 
 TEST_F(Policies, EveryPolicyHearsEveryObjectInSubscriptionOrder) {
     pig.playTouchAnimation(0.f);
-    EXPECT_EQ(first.calls, (std::vector<std::string>{
-                               "1:touch:farm_pig_sprite:farm_pig_idle_loop",
-                               "1:began:farm_pig_sprite:farm_pig_ontouch_mud"}));
+    EXPECT_EQ(first.calls,
+              (std::vector<std::string>{"1:touch:farm_pig_sprite:farm_pig_idle_loop",
+                                        "1:began:farm_pig_sprite:farm_pig_ontouch_mud"}));
     EXPECT_EQ(second.calls.size(), 2u);
     EXPECT_TRUE(deaf.calls.empty());
     // Delivery order: first's handler runs before second's for each post.

@@ -253,13 +253,15 @@ TEST(RandomPointInPolygon, SamplesLandInsideOrFallBackNearTheCentre) {
     auto& poly = o.addComponent<engine::PolygonCollider2D>();
     poly.points = {{0, 0}, {4, 0}, {4, 1}, {0, 1}};  // a long thin strip
     for (int i = 0; i < 50; ++i) {
-        const engine::Vec3 p = Brightfold::CommonUtils::findRandomPointOnPolygonCollider2D(&poly, 30, 0.1f);
+        const engine::Vec3 p =
+            Brightfold::CommonUtils::findRandomPointOnPolygonCollider2D(&poly, 30, 0.1f);
         EXPECT_TRUE(poly.overlapPoint(p.xy())) << p.x << "," << p.y;
     }
     // No sample can hit a polygon thinner than any point the draws land on: the fallback is
     // within its offset of the mean of the points.
     poly.points = {{0, 0}, {4, 0}, {4, 0.0001f}};
-    const engine::Vec3 p = Brightfold::CommonUtils::findRandomPointOnPolygonCollider2D(&poly, 0, 0.1f);
+    const engine::Vec3 p =
+        Brightfold::CommonUtils::findRandomPointOnPolygonCollider2D(&poly, 0, 0.1f);
     EXPECT_LE(engine::distance(p, {10 + 8.f / 3, 5, 0}), 0.1001f);
 }
 

@@ -20,20 +20,20 @@ using testing_support::World;
 const std::string kFixtures = testing_support::sourcePath("tests/app/services/fixtures");
 
 class LazyService : public BrightSingletonLazy<LazyService> {
-  public:
+public:
     static const char* TypeName() { return "Testing.LazyService"; }
     int awakenings = 0;
     void AwakeSingleton() override { ++awakenings; }
 };
 
 class SceneLazyService : public BrightSingletonLazy<SceneLazyService> {
-  public:
+public:
     static const char* TypeName() { return "SceneLazyService"; }
     SceneLazyService() { singletonType = SingletonType::SceneSingleton; }
 };
 
 class TemplatedService : public BrightSingletonLazy<TemplatedService> {
-  public:
+public:
     static const char* TypeName() { return "Testing.TemplatedService"; }
     std::string label;
 };

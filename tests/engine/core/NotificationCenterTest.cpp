@@ -72,8 +72,9 @@ TEST_F(Hub, PostsReachTheTrace) {
     hub.post(nullptr, "cameraZoomStatusChanged");
     auto lines = w.engine.trace().linesOf("notify");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0],
-              R"({"t":0,"f":0,"ev":"notify","name":"simpleSpriteTouchBegan","sender":"farm_pig_sprite"})");
+    EXPECT_EQ(
+        lines[0],
+        R"({"t":0,"f":0,"ev":"notify","name":"simpleSpriteTouchBegan","sender":"farm_pig_sprite"})");
     EXPECT_NE(lines[1].find(R"("sender":null)"), std::string::npos);
 }
 

@@ -33,8 +33,8 @@ TEST(ObjectLifecycle, MomentsRunInFrameOrder) {
     obj.addComponent<Probe>(&log);
     EXPECT_EQ(log, (std::vector<std::string>{"p:awake", "p:enable"}));
     w.frames(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"p:awake", "p:enable", "p:start", "p:update",
-                                             "p:late", "p:update", "p:late"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"p:awake", "p:enable", "p:start", "p:update", "p:late",
+                                             "p:update", "p:late"}));
 }
 
 TEST(ObjectLifecycle, InactiveObjectWakesOnFirstActivation) {
@@ -83,7 +83,7 @@ TEST(ObjectLifecycle, DestroyIsDeferredToFrameEndChildrenFirst) {
     w.frames(1);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(childProbe);
-    const std::vector<std::string> expected{"parent:update", "child:update", "parent:late",
+    const std::vector<std::string> expected{"parent:update", "child:update",  "parent:late",
                                             "child:late",    "child:disable", "parent:disable",
                                             "child:destroy", "parent:destroy"};
     EXPECT_EQ(log, expected);

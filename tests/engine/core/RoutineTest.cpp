@@ -60,15 +60,15 @@ TEST_F(RoutineFixture, UntilAndAwaitingOtherRoutines) {
         co_await seconds(0.1f);
         f->log.push_back("separate@" + f->at());
     }(this));
-    owner.startRoutine([](RoutineFixture* f, bool* flag, auto child, RoutineHandle other)
-                           -> Routine {
-        co_await child(f);  // nested: runs inside this routine
-        f->log.push_back("after-child@" + f->at());
-        co_await finished(other);
-        f->log.push_back("after-separate@" + f->at());
-        co_await until([flag] { return *flag; });
-        f->log.push_back("flag@" + f->at());
-    }(this, &flag, child, separate));
+    owner.startRoutine(
+        [](RoutineFixture* f, bool* flag, auto child, RoutineHandle other) -> Routine {
+            co_await child(f);  // nested: runs inside this routine
+            f->log.push_back("after-child@" + f->at());
+            co_await finished(other);
+            f->log.push_back("after-separate@" + f->at());
+            co_await until([flag] { return *flag; });
+            f->log.push_back("flag@" + f->at());
+        }(this, &flag, child, separate));
     w.frames(10);
     flag = true;
     w.frames(1);

@@ -105,8 +105,8 @@ TEST_F(SceneLoading, BadContentIsReportedOnceAndTheSceneStays) {
         LogCapture capture;
         EXPECT_FALSE(w.engine.loadSceneNow(c.scene)) << c.scene;
         EXPECT_EQ(capture.count(LogLevel::Error), 1) << c.scene;
-        EXPECT_TRUE(capture.contains(LogLevel::Error, c.expected)) << c.scene << ": "
-            << (capture.lines().empty() ? "" : capture.lines()[0].text);
+        EXPECT_TRUE(capture.contains(LogLevel::Error, c.expected))
+            << c.scene << ": " << (capture.lines().empty() ? "" : capture.lines()[0].text);
         EXPECT_EQ(w.engine.sceneName(), "Good");
         EXPECT_NE(holder("SceneGameObjects/pig"), nullptr);
     }

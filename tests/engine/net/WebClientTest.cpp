@@ -30,7 +30,7 @@ WebRequestOptions quickOptions() {
 }
 
 class WebClientTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(server.start());
         server.setStallSeconds(60);
@@ -206,7 +206,7 @@ TEST_F(WebClientTest, ACallbackMayStartTheNextRequest) {
 
 // A tiny server of its own: /hop/N redirects to /hop/N-1, /hop/0 answers, /away leaves http.
 class RedirectServer {
-  public:
+public:
     RedirectServer() {
         server_.Get(R"(/hop/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             const int n = std::stoi(req.matches[1]);
@@ -231,7 +231,7 @@ class RedirectServer {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
 
-  private:
+private:
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;

@@ -15,7 +15,7 @@ using Seq = std::vector<std::string>;
 // Records every callback as "kind:track:animation[:detail]", the animation being the track's
 // current one at the moment of the call.
 class AnimationStateTest : public ::testing::Test {
-  protected:
+protected:
     AnimationStateTest() : data(test::testSkeleton()), state(data) {
         state.addStartListener([this](AnimationState& s, int t) { record("start", s, t); });
         state.addEndListener([this](AnimationState& s, int t) { record("end", s, t); });

@@ -85,7 +85,7 @@ struct Fd {
 };
 
 class SettingsStoreCrash : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "farmbook-settings-crash-XXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);

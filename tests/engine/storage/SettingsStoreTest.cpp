@@ -42,7 +42,7 @@ std::string floatStr(float f) {
 }
 
 class SettingsStoreFile : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "farmbook-settings-XXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);

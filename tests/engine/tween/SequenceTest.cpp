@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 class SequenceTest : public ::testing::Test {
-  protected:
+protected:
     TweenHandle linear(float& f, float end, float duration) {
         return tweens.to([&f] { return f; }, [&f](float v) { f = v; }, end, duration)
             .setEase(Ease::Linear);

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 class TransformTweenTest : public ::testing::Test {
-  protected:
+protected:
     void frames(int n, float dt = 1.f / 60.f) {
         for (int i = 0; i < n; ++i) tweens.update(dt, dt);
     }

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 class TweenManagerTest : public ::testing::Test {
-  protected:
+protected:
     TweenHandle tweenValue(float end, float duration) {
         return tweens.to([this] { return value; }, [this](float v) { value = v; }, end, duration);
     }
