@@ -12,7 +12,7 @@
 
 namespace testing_support {
 
-struct SkeletonSpec {
+struct SkeletonOutline {
     std::vector<std::pair<std::string, float>> animations;  // catalogue order
     std::string start;                                      // starting animation, looping
     std::vector<std::string> skins = {"default"};
@@ -20,12 +20,12 @@ struct SkeletonSpec {
     bool startLoop = true;
 };
 
-inline std::shared_ptr<const engine::SkeletonData> makeSkeleton(const SkeletonSpec& spec) {
-    nlohmann::json doc = {{"name", "test"}, {"skins", spec.skins}};
+inline std::shared_ptr<const engine::SkeletonData> makeSkeleton(const SkeletonOutline& outline) {
+    nlohmann::json doc = {{"name", "test"}, {"skins", outline.skins}};
     doc["animations"] = nlohmann::json::array();
-    for (auto& [name, duration] : spec.animations)
+    for (auto& [name, duration] : outline.animations)
         doc["animations"].push_back({{"name", name}, {"duration", duration}});
-    doc["mix"] = {{"default", spec.mix}};
+    doc["mix"] = {{"default", outline.mix}};
     std::string error;
     auto data = engine::SkeletonData::parse(doc.dump(), "test.json", &error);
     return data ? std::make_shared<const engine::SkeletonData>(std::move(*data)) : nullptr;
@@ -33,11 +33,11 @@ inline std::shared_ptr<const engine::SkeletonData> makeSkeleton(const SkeletonSp
 
 // An object with a skeleton and a SimpleSprite, not yet started (tick a frame to start it).
 inline Brightfold::SimpleSprite& makeSprite(engine::Engine& e, const std::string& name,
-                                            const SkeletonSpec& spec) {
+                                            const SkeletonOutline& outline) {
     auto& obj = e.createObject(name);
     auto& skeleton = obj.addComponent<engine::SkeletonAnimation>();
-    skeleton.initialize(makeSkeleton(spec));
-    if (!spec.start.empty()) skeleton.state()->setAnimation(0, spec.start, spec.startLoop);
+    skeleton.initialize(makeSkeleton(outline));
+    if (!outline.start.empty()) skeleton.state()->setAnimation(0, outline.start, outline.startLoop);
     return obj.addComponent<Brightfold::SimpleSprite>();
 }
 

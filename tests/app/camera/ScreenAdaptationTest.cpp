@@ -196,10 +196,10 @@ AdjustedObjects buildAdjusted(World& w) {
     out.follower = &follower.addComponent<Brightfold::IPhoneXAdjustment>();
     out.follower->moveProportionalToReferenceScaleAdjustment = &reference;
 
-    testing_support::SkeletonSpec spec;
-    spec.animations = {{"farm_goose_idle_loop", 1}};
-    spec.start = "farm_goose_idle_loop";
-    out.sprite = &testing_support::makeSprite(w.engine, "goose", spec);
+    testing_support::SkeletonOutline outline;
+    outline.animations = {{"farm_goose_idle_loop", 1}};
+    outline.start = "farm_goose_idle_loop";
+    out.sprite = &testing_support::makeSprite(w.engine, "goose", outline);
     out.sprite->gameObject().setActive(false);
     out.sprite->movingDistance = {1, 0, 0};
     out.sprite->dragEnabled = true;

@@ -7,7 +7,7 @@
 
 using namespace Brightfold;
 using testing_support::RecordingPolicy;
-using testing_support::SkeletonSpec;
+using testing_support::SkeletonOutline;
 using Calls = std::vector<std::string>;
 
 namespace {
@@ -16,13 +16,13 @@ struct Playback : ::testing::Test {
     testing_support::World w;
     RecordingPolicy& policy = w.engine.createObject("policy").addComponent<RecordingPolicy>();
 
-    SimpleSprite& sprite(const SkeletonSpec& spec, const char* name = "cow") {
-        auto& s = testing_support::makeSprite(w.engine, name, spec);
+    SimpleSprite& sprite(const SkeletonOutline& outline, const char* name = "cow") {
+        auto& s = testing_support::makeSprite(w.engine, name, outline);
         w.frames(1);
         policy.calls.clear();
         return s;
     }
-    static SkeletonSpec cow(float mix = 0) {
+    static SkeletonOutline cow(float mix = 0) {
         return {{{"barn_cow_idle_loop", 2},
                  {"barn_cow_moo", 1},
                  {"barn_cow_chew", 0.5f},

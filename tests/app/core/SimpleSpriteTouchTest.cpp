@@ -18,7 +18,7 @@ using namespace Brightfold;
 using engine::Vec2;
 using engine::Vec3;
 using testing_support::RecordingPolicy;
-using testing_support::SkeletonSpec;
+using testing_support::SkeletonOutline;
 using Calls = std::vector<std::string>;
 
 namespace {
@@ -47,7 +47,7 @@ struct SpriteTouch : ::testing::Test {
         w.engine.settings().setString("isSoundOn", "on");
         policy = &w.engine.createObject("policy").addComponent<ScriptPolicy>();
     }
-    static SkeletonSpec sheepSkeleton() {
+    static SkeletonOutline sheepSkeleton() {
         return {{{"farm_sheep_idle_loop", 2},
                  {"farm_sheep_ontouch_cold", 1},
                  {"farm_sheep_ontouch_warm", 1},
@@ -56,8 +56,8 @@ struct SpriteTouch : ::testing::Test {
                 "farm_sheep_idle_loop"};
     }
     // A sheep with a 2 x 2 box collider at `at`, not yet started.
-    SimpleSprite& sheep(Vec3 at = {}, const SkeletonSpec& spec = sheepSkeleton()) {
-        SimpleSprite& s = testing_support::makeSprite(w.engine, kSheep, spec);
+    SimpleSprite& sheep(Vec3 at = {}, const SkeletonOutline& outline = sheepSkeleton()) {
+        SimpleSprite& s = testing_support::makeSprite(w.engine, kSheep, outline);
         s.transform().setPosition(at);
         t.box(s.gameObject());
         return s;

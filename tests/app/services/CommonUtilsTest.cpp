@@ -16,18 +16,18 @@ namespace {
 using Brightfold::CommonUtils;
 using Brightfold::SimpleSprite;
 using testing_support::makeSprite;
-using testing_support::SkeletonSpec;
+using testing_support::SkeletonOutline;
 using testing_support::World;
 
 const std::string kFixtures = testing_support::sourcePath("tests/app/services/fixtures");
 
-SkeletonSpec animations(const std::vector<std::string>& names,
+SkeletonOutline animations(const std::vector<std::string>& names,
                         std::vector<std::string> skins = {"default"}) {
-    SkeletonSpec spec;
-    for (auto& n : names) spec.animations.push_back({n, 1.f});
-    spec.start = names.front();
-    spec.skins = std::move(skins);
-    return spec;
+    SkeletonOutline outline;
+    for (auto& n : names) outline.animations.push_back({n, 1.f});
+    outline.start = names.front();
+    outline.skins = std::move(skins);
+    return outline;
 }
 
 TEST(CommonUtilsTest, ScreenShapeFollowsTheAspectRatio) {
