@@ -7,16 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "engine/render/ImageFile.h"
 
 namespace engine {
 
@@ -86,13 +77,8 @@ bool writeBackgrounds(Engine& engine, const std::filesystem::path& path, int sca
                    std::to_string(height) + " picture");
         return false;
     }
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    const auto pixels = backgrounds(engine, width, height, scale);
-    if (!stbi_write_png(path.string().c_str(), width, height, 4, pixels.data(), width * 4)) {
-        Log::error("screenshot: could not write " + path.string());
+    if (!writePng(path, RgbaImage{width, height, backgrounds(engine, width, height, scale)}))
         return false;
-    }
     Log::info("screenshot: " + path.string() +
               " holds the cameras' backgrounds only; the art is drawn by the player");
     return true;

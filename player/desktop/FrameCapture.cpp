@@ -9,17 +9,6 @@
 #include "player/desktop/SdlCanvas.h"
 #include "player/desktop/Window.h"
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
-
 namespace player {
 
 FrameCapture::~FrameCapture() {
@@ -42,23 +31,11 @@ std::optional<FrameCapture::Image> FrameCapture::render(engine::Engine& engine, 
     return Image{size.width, size.height, window->pixels()};
 }
 
-bool FrameCapture::writePng(const std::string& path, const Image& image) {
-    std::error_code ec;
-    const std::filesystem::path p(path);
-    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
-                        image.width * 4)) {
-        engine::Log::error("screenshot: could not write " + path);
-        return false;
-    }
-    return true;
-}
-
 void FrameCapture::installScreenshotHook() {
     hooked_ = true;
     engine::setScreenshotHook([this](engine::Engine& engine, const std::string& file, int scale) {
         const auto image = render(engine, scale);
-        return image && writePng(file, *image);
+        return image && engine::writePng(file, *image);
     });
 }
 

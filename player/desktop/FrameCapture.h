@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ImageFile.h"
+
 namespace engine {
 class Engine;
 }
@@ -16,16 +18,7 @@ class FontBook;
 
 class FrameCapture {
 public:
-    struct Image {
-        int width = 0, height = 0;
-        std::vector<unsigned char> rgba;  // rows from the top
-        // The red, green, blue and alpha bytes of a pixel; x from the left, y from the top.
-        const unsigned char* at(int x, int y) const {
-            return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) +
-                          static_cast<size_t>(x)) *
-                         4];
-        }
-    };
+    using Image = engine::RgbaImage;
 
     explicit FrameCapture(FontBook& fonts) : fonts_(fonts) {}
     ~FrameCapture();
@@ -35,7 +28,6 @@ public:
     // The current frame at `scale` times the screen's resolution; none (logged) when it
     // cannot be drawn.
     std::optional<Image> render(engine::Engine& engine, int scale = 1);
-    static bool writePng(const std::string& path, const Image& image);
     // Makes captureScreenshot draw with this capture until it goes.
     void installScreenshotHook();
 

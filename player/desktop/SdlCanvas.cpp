@@ -6,20 +6,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageFile.h"
 #include "player/desktop/FontBook.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace player {
 
@@ -93,14 +81,13 @@ bool SdlCanvas::hasImage(const std::string& file) { return image(file) != nullpt
 SDL_Texture* SdlCanvas::image(const std::string& file) {
     if (auto it = images_.find(file); it != images_.end()) return it->second;
     SDL_Texture* texture = nullptr;
-    int w = 0, h = 0, channels = 0;
-    if (unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4)) {
-        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4,
-                                                                SDL_PIXELFORMAT_RGBA32)) {
+    if (auto picture = engine::readImage(file)) {
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+                picture->rgba.data(), picture->width, picture->height, 32, picture->width * 4,
+                SDL_PIXELFORMAT_RGBA32)) {
             texture = SDL_CreateTextureFromSurface(renderer_, s);
             SDL_FreeSurface(s);
         }
-        stbi_image_free(pixels);
     }
     if (texture)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

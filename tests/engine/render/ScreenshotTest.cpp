@@ -5,20 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "tests/support/World.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -55,17 +44,13 @@ TEST(ScreenshotTest, WithoutAPlayerThePictureHoldsTheCameraBackgrounds) {
     ASSERT_TRUE(engine::captureScreenshot(w.engine, "shots/s.png", 2));
     EXPECT_TRUE(log.contains("art is drawn by the player"));
 
-    int width = 0, height = 0, channels = 0;
-    const std::string file = (folder.dir / "shots/s.png").string();
-    unsigned char* px = stbi_load(file.c_str(), &width, &height, &channels, 4);
-    ASSERT_NE(px, nullptr);
-    EXPECT_EQ(width, 80);
-    EXPECT_EQ(height, 40);
-    auto at = [&](int x, int y) { return px + (static_cast<size_t>(y) * width + x) * 4; };
-    EXPECT_EQ(at(10, 10)[2], 255);  // left half: the main camera's blue
-    EXPECT_EQ(at(70, 10)[0], 255);  // right half: the deeper camera's red on top
-    EXPECT_EQ(at(70, 10)[2], 0);
-    stbi_image_free(px);
+    const auto shot = engine::readImage(folder.dir / "shots/s.png");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 80);
+    EXPECT_EQ(shot->height, 40);
+    EXPECT_EQ(shot->at(10, 10)[2], 255);  // left half: the main camera's blue
+    EXPECT_EQ(shot->at(70, 10)[0], 255);  // right half: the deeper camera's red on top
+    EXPECT_EQ(shot->at(70, 10)[2], 0);
 }
 
 TEST(ScreenshotTest, NamesThatLeaveTheFolderAreRefused) {

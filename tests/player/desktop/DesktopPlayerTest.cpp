@@ -9,22 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "player/desktop/DesktopPlayer.h"
 #include "player/runner/CommandLine.h"
 #include "tests/support/World.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -32,13 +21,11 @@ namespace fs = std::filesystem;
 
 // How many colours a picture file shows (0 when it does not decode).
 size_t coloursIn(const fs::path& file) {
-    int w = 0, h = 0, n = 0;
-    unsigned char* pixels = stbi_load(file.string().c_str(), &w, &h, &n, 3);
-    if (!pixels) return 0;
+    const auto picture = engine::readImage(file);
+    if (!picture) return 0;
     std::set<int> colours;
-    for (int i = 0; i < w * h; ++i)
-        colours.insert(pixels[3 * i] << 16 | pixels[3 * i + 1] << 8 | pixels[3 * i + 2]);
-    stbi_image_free(pixels);
+    for (size_t i = 0; i + 3 < picture->rgba.size(); i += 4)
+        colours.insert(picture->rgba[i] << 16 | picture->rgba[i + 1] << 8 | picture->rgba[i + 2]);
     return colours.size();
 }
 
