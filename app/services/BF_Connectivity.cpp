@@ -22,7 +22,7 @@ const char* BF_Connectivity::ToString(ConnectivityState state) {
 
 void BF_Connectivity::AwakeSingleton() {
     connectivityChecker = std::make_shared<BF_ConnectitivyCheckerPing>();
-    OnConnectivityStateChange.Add([this](ConnectivityState s) { flushWaitingActions(s); });
+    OnConnectivityStateChange.add([this](ConnectivityState s) { flushWaitingActions(s); });
     restartLoop();
 }
 
@@ -56,7 +56,7 @@ engine::Routine BF_Connectivity::probeLoop(std::shared_ptr<BF_AbsConnectitivyChe
         // Named, not a temporary of the await: g++ 12 destroys such temporaries twice.
         engine::Routine one = probe(checker);
         co_await one;
-        OnConnectivityRefresh.Invoke();
+        OnConnectivityRefresh.invoke();
         co_await engine::realSeconds(IsInternetConnectionAvailable() ? whenConnected
                                                                      : whenDisconnected);
     }
@@ -84,7 +84,7 @@ void BF_Connectivity::setState(ConnectivityState state) {
             .str("from", ToString(old))
             .str("to", ToString(state))
             .end();
-    OnConnectivityStateChange.Invoke(state);
+    OnConnectivityStateChange.invoke(state);
 }
 
 BF_Connectivity::WaitingActionHandle BF_Connectivity::WhenInternetConnectionAvailable(

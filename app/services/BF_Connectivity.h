@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/EventList.h"
 #include "app/services/BF_AbsConnectitivyChecker.h"
 #include "app/services/BrightSingletonLazy.h"
-#include "app/services/ServiceEvent.h"
 #include "engine/core/Routine.h"
 
 namespace Brightfold {
@@ -50,8 +50,8 @@ public:
     void ForceConcreteConnectivityChecker(std::shared_ptr<BF_AbsConnectitivyChecker> checker);
     const BF_AbsConnectitivyChecker* Checker() const { return connectivityChecker.get(); }
 
-    ServiceEvent<> OnConnectivityRefresh;
-    ServiceEvent<ConnectivityState> OnConnectivityStateChange;
+    EventList<> OnConnectivityRefresh;
+    EventList<ConnectivityState> OnConnectivityStateChange;
 
     void AwakeSingleton() override;
     void onApplicationPause(bool paused) override;

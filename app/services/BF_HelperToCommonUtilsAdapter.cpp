@@ -97,15 +97,15 @@ void BF_HelperToCommonUtilsAdapter::onApplicationPause(bool paused) {
     if (!paused || !IsFirstTimeLaunched()) return;
     settleFirstLaunch();
     // Back from the background the first run goes on: forget the flag again, once.
-    auto id = std::make_shared<ServiceEvent<>::Id>(0);
-    *id = handleResumeFromPause.Add([this, id] {
+    auto id = std::make_shared<int>(0);
+    *id = handleResumeFromPause.add([this, id] {
         if (engine::Engine* e = engine()) e->settings().deleteKey(StoredKeys::FIRST_TIME_LAUNCHED);
-        handleResumeFromPause.Remove(*id);
+        handleResumeFromPause.remove(*id);
     });
 }
 
 void BF_HelperToCommonUtilsAdapter::onApplicationFocus(bool focused) {
-    if (focused) handleResumeFromPause.Invoke();
+    if (focused) handleResumeFromPause.invoke();
 }
 
 void BF_HelperToCommonUtilsAdapter::onApplicationQuit() {

@@ -3,8 +3,8 @@
 // and keeps the first-launch flag ("FIRST_TIME_LAUNCHED": absent or 1 in the first run, 0 later).
 // The first run counts as such until it ends, even across trips to the background; a run killed
 // in the background still counts as done.
+#include "app/core/EventList.h"
 #include "app/services/BF_Helper.h"
-#include "app/services/ServiceEvent.h"
 
 namespace Brightfold {
 
@@ -31,7 +31,7 @@ public:
     int GetAndroidAPILevel() const override;
     bool IsFirstTimeLaunched() const override;
 
-    ServiceEvent<> handleResumeFromPause;
+    EventList<> handleResumeFromPause;
 
     void awake() override;
     void onDestroy() override;

@@ -21,7 +21,7 @@ void BF_RemoteGeneralSettings::AwakeSingleton() {
 void BF_RemoteGeneralSettings::UpdateSettings(const std::string& updatedJson) {
     settingsVO = BF_GeneralSettingsVO::CreateSettingsVOFromJson(updatedJson);
     engine::Log::info("Remote settings: " + settingsVO.ToString());
-    OnUpdateSettings.Invoke(settingsVO);
+    OnUpdateSettings.invoke(settingsVO);
 }
 
 }  // namespace Brightfold

@@ -5,10 +5,10 @@
 //   if (BF_RemoteGeneralSettings::I()->SettingsVO().crosspromo_enabled) ...
 #include <string>
 
+#include "app/core/EventList.h"
 #include "app/services/BF_GeneralSettingsVO.h"
 #include "app/services/BF_RemoteSettingsLoader.h"
 #include "app/services/BrightSingletonLazy.h"
-#include "app/services/ServiceEvent.h"
 
 namespace Brightfold {
 
@@ -21,7 +21,7 @@ public:
     static std::string URL();
 
     const BF_GeneralSettingsVO& SettingsVO() const { return settingsVO; }
-    ServiceEvent<const BF_GeneralSettingsVO&> OnUpdateSettings;
+    EventList<const BF_GeneralSettingsVO&> OnUpdateSettings;
     void UpdateSettings(const std::string& updatedJson);
 
     BF_RemoteSettingsLoader settingsLoader;
