@@ -97,35 +97,34 @@ std::string readField(const json& v, Rect& out) {
     return err;
 }
 
+namespace {
+// A list whose every element reads as one field of its type; on a bad element nothing changes.
+template <class T>
+std::string readList(const json& v, std::vector<T>& out, const char* what) {
+    const std::string err = std::string("expected an array of ") + what;
+    if (!v.is_array()) return err;
+    std::vector<T> items;
+    for (auto& e : v) {
+        T item{};
+        if (!readField(e, item).empty()) return err;
+        items.push_back(std::move(item));
+    }
+    out = std::move(items);
+    return {};
+}
+}  // namespace
+
 std::string readField(const json& v, std::vector<std::string>& out) {
-    if (!v.is_array()) return "expected an array of texts";
-    out.clear();
-    for (auto& e : v) {
-        if (!e.is_string()) return "expected an array of texts";
-        out.push_back(e.get<std::string>());
-    }
-    return {};
+    return readList(v, out, "texts");
 }
-
 std::string readField(const json& v, std::vector<float>& out) {
-    if (!v.is_array()) return "expected an array of numbers";
-    out.clear();
-    for (auto& e : v) {
-        if (!e.is_number()) return "expected an array of numbers";
-        out.push_back(e.get<float>());
-    }
-    return {};
+    return readList(v, out, "numbers");
 }
-
 std::string readField(const json& v, std::vector<Color>& out) {
-    if (!v.is_array()) return "expected an array of colours";
-    out.clear();
-    for (auto& e : v) {
-        Color c;
-        if (auto err = readField(e, c); !err.empty()) return "expected an array of colours";
-        out.push_back(c);
-    }
-    return {};
+    return readList(v, out, "colours");
+}
+std::string readField(const json& v, std::vector<Vec2>& out) {
+    return readList(v, out, "[x, y] points");
 }
 
 std::string readObjectRef(const json& v, GameObject& holder, const RefResolver& resolve,

@@ -39,6 +39,7 @@ std::string readField(const nlohmann::json& v, Rect& out);  // [x, y, width, hei
 std::string readField(const nlohmann::json& v, std::vector<std::string>& out);
 std::string readField(const nlohmann::json& v, std::vector<float>& out);
 std::string readField(const nlohmann::json& v, std::vector<Color>& out);
+std::string readField(const nlohmann::json& v, std::vector<Vec2>& out);
 std::string readObjectRef(const nlohmann::json& v, GameObject& holder, const RefResolver& resolve,
                           GameObject*& out);
 

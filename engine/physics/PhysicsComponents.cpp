@@ -10,19 +10,7 @@
 
 namespace engine {
 
-// Field readers for the physics types; the registry finds them by argument type.
-static std::string readField(const nlohmann::json& v, std::vector<Vec2>& out) {
-    if (!v.is_array()) return "expected an array of [x, y] points";
-    std::vector<Vec2> points;
-    for (auto& e : v) {
-        Vec2 p;
-        if (auto err = readField(e, p); !err.empty()) return "expected an array of [x, y] points";
-        points.push_back(p);
-    }
-    out = std::move(points);
-    return {};
-}
-
+// The field reader for body types; the registry finds it by argument type.
 static std::string readField(const nlohmann::json& v, Rigidbody2D::BodyType& out) {
     const std::string text = v.is_string() ? v.get<std::string>() : std::string();
     if (text == "Dynamic")
