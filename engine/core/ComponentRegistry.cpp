@@ -1,7 +1,11 @@
 #include "engine/core/ComponentRegistry.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -16,6 +20,32 @@ const FieldInfo* ComponentType::field(std::string_view name) const {
 const ComponentType* ComponentRegistry::find(std::string_view name) const {
     auto it = types_.find(std::string(name));
     return it == types_.end() ? nullptr : it->second.get();
+}
+
+ComponentType* ComponentRegistry::keep(std::unique_ptr<ComponentType> type) {
+    ComponentType* t = type.get();
+    if (!types_.try_emplace(t->name, std::move(type)).second) {
+        faults_.push_back("component type \"" + t->name + "\" is registered twice");
+        setAside_.push_back(std::move(type));  // try_emplace left it untouched
+    }
+    return t;
+}
+
+void ComponentRegistry::inheritFields(ComponentType& type, std::string_view baseType) {
+    const ComponentType* base = find(baseType);
+    if (!base) {
+        faults_.push_back("component type \"" + type.name + "\" takes the fields of \"" +
+                          std::string(baseType) + "\", which is not registered yet");
+        return;
+    }
+    type.fields.insert(type.fields.begin(), base->fields.begin(), base->fields.end());
+}
+
+void ComponentRegistry::requireNoFaults() const {
+    if (faults_.empty()) return;
+    for (const auto& fault : faults_) Log::error("cannot start: " + fault);
+    std::fflush(nullptr);  // the trace file keeps the lines too
+    std::abort();
 }
 
 std::vector<std::string> ComponentRegistry::typeNames() const {

@@ -7,6 +7,11 @@
 //
 // Supported field types: bool, int, float, std::string, Vec2, Vec3, Color, vectors of strings,
 // floats and object references, Ref<GameObject> and Ref<SomeComponent>.
+//
+// Each folder registers its own types beside its code (engine/physics/PhysicsComponents.*). A
+// name registered twice, or fields taken from a type not registered yet, is a mistake in the code:
+// the first registration stays, the fault is kept, and requireNoFaults() at start-up refuses to
+// go on.
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -72,9 +77,7 @@ public:
         }
         // Takes over the field table of an already registered base type.
         Builder& fieldsOf(std::string_view baseType) {
-            if (const ComponentType* base = registry_->find(baseType))
-                type_->fields.insert(type_->fields.begin(), base->fields.begin(),
-                                     base->fields.end());
+            registry_->inheritFields(*type_, baseType);
             return *this;
         }
 
@@ -112,17 +115,28 @@ public:
     template <class T>
     Builder<T> add(std::string name) {
         auto type = std::make_unique<ComponentType>();
-        type->name = name;
+        type->name = std::move(name);
         type->create = [] { return std::make_unique<T>(); };
-        ComponentType* t = type.get();
-        types_[std::move(name)] = std::move(type);
-        return Builder<T>(this, t);
+        return Builder<T>(this, keep(std::move(type)));
     }
     const ComponentType* find(std::string_view name) const;
     std::vector<std::string> typeNames() const;
 
+    // What went wrong while registering, one sentence each, in order.
+    const std::vector<std::string>& faults() const { return faults_; }
+    // Called once registration is done: logs each fault as an error and stops the program when
+    // there is any, since scenes would otherwise get the wrong type or miss fields.
+    void requireNoFaults() const;
+
 private:
+    // Files the type under its name; a duplicate is set aside so its builder fills a table that
+    // nobody finds.
+    ComponentType* keep(std::unique_ptr<ComponentType> type);
+    void inheritFields(ComponentType& type, std::string_view baseType);
+
     std::unordered_map<std::string, std::unique_ptr<ComponentType>> types_;
+    std::vector<std::unique_ptr<ComponentType>> setAside_;
+    std::vector<std::string> faults_;
 };
 
 // Lists of references: each element as a single reference.
