@@ -3,11 +3,12 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/AnimationComponent.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Sprite2D.h"
 #include "engine/render/SpriteAnimator.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/UIComponents.h"
+#include "engine/render/TextMesh.h"
 
 namespace engine {
 
@@ -48,7 +49,25 @@ void registerRenderComponents(ComponentRegistry& registry) {
         .field("loop", &ParticleEmitter::loop)
         .field("duration", &ParticleEmitter::duration)
         .field("emission", &ParticleEmitter::emission);
-    registerUIComponents(registry);
+    registry.add<TextMesh>("TextMesh")
+        .field("text", &TextMesh::text)
+        .field("font", &TextMesh::font)
+        .field("characterSize", &TextMesh::characterSize)
+        .field("fontSize", &TextMesh::fontSize)
+        .field("color", &TextMesh::color)
+        .field("anchor", &TextMesh::anchor)
+        .field("sortingLayer", &TextMesh::sortingLayer)
+        .field("sortingOrder", &TextMesh::sortingOrder);
+    registry.add<Camera>("Camera")
+        .field("orthographic", &Camera::orthographic)
+        .field("orthographicSize", &Camera::orthographicSize)
+        .field("viewport", &Camera::viewport)
+        .field("cullingMask", &Camera::cullingMask)
+        .field("depth", &Camera::depth)
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("clearsBackground", &Camera::clearsBackground)
+        .field("blurEnabled", &Camera::blurEnabled)
+        .field("blurSize", &Camera::blurSize);
 }
 
 }  // namespace engine
