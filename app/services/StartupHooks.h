@@ -3,7 +3,6 @@
 // Called once by the app start, after the stored settings are open.
 namespace engine {
 class Engine;
-class ComponentRegistry;
 }  // namespace engine
 
 namespace Brightfold {
@@ -11,8 +10,5 @@ namespace Brightfold {
 // The service adapter, the connectivity monitor and both remote settings; points the analytics
 // events file at the settings' data folder.
 void runStartupHooks(engine::Engine& engine);
-
-// The service components a scene or a template may name.
-void registerServices(engine::ComponentRegistry& registry);
 
 }  // namespace Brightfold
