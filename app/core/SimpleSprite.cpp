@@ -372,6 +372,7 @@ void SimpleSprite::startStep(std::string id, int repeat, int track, bool playIdl
         stopIdleAnimation();
     isAnimating = true;
     specificAnimation = id;
+    specificTrack_ = track;  // before the set: the end it causes is of an uncounted entry
     if (_animationState) _animationState->setAnimation(track, id, repeat > 1);
     if (!nextAnimation.empty()) {
         preventIdleAnimation = true;
@@ -470,11 +471,17 @@ void SimpleSprite::AnimationStart_Listener(AnimationState&, int track) {
     post(SIMPLE_SPRITE_ANIMATION_BEGAN);
 }
 
+// The repeat counters belong to the last specific start: a move loop, a touch animation or a
+// loop a script set directly plays uncounted, so its passes neither clear it nor hold back its end.
+bool SimpleSprite::isCounted(int track) const {
+    return track == specificTrack_ && currentAnimationName(track) == specificAnimation;
+}
+
 void SimpleSprite::AnimationEnd_Listener(AnimationState&, int track) {
     const std::string ending = currentAnimationID(track);
     if (isIdleLoopForCallbacks(ending)) return;
     if (!contains(ending, IDLE_SPECIAL)) isAnimating = false;
-    if (currentLoop != 0) return;
+    if (currentLoop != 0 && isCounted(track)) return;
     if (preventIdleSpecialAnimation) preventIdleSpecialAnimation = false;
     currentTrack = track;
     post(SIMPLE_SPRITE_ANIMATION_ENDED);
@@ -486,12 +493,13 @@ void SimpleSprite::AnimationEnd_Listener(AnimationState&, int track) {
 }
 
 void SimpleSprite::AnimationLoop_Listener(AnimationState& state, int track, int loopCount) {
-    if (isIdleLoopForCallbacks(currentAnimationID(track))) return;
-    // ">=": a long frame can finish several passes at once and skip the exact count.
-    if (loopCount >= repeatOfCurrentAnimation) {
-        state.clearTrack(track);  // the end callback runs inside, counters unchanged
+    if (isIdleLoopForCallbacks(currentAnimationID(track)) || !isCounted(track)) return;
+    // ">=": a long frame can finish several passes at once and skip the exact count; the passes
+    // before the last are done all the same.
+    if (repeatOfCurrentAnimation > 0 && loopCount >= repeatOfCurrentAnimation) {
+        currentLoop = 0;
+        state.clearTrack(track);  // the end callback runs inside
         repeatOfCurrentAnimation = 0;
-        if (currentLoop > 0) --currentLoop;
     } else if (loopCount < repeatOfCurrentAnimation && currentLoop > 0) {
         --currentLoop;
     }

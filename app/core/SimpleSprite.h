@@ -268,6 +268,7 @@ private:
     std::optional<std::string> resolveTouchAnimation() const;
     std::optional<std::string> resolveMoveAnimation() const;
     bool isIdleLoopForCallbacks(const std::string& name) const;
+    bool isCounted(int track) const;
     void startStep(std::string id, int repeat, int track, bool playIdle);
     void addIdleAnimation();
     void startIdleSpecialTimer();
@@ -278,6 +279,7 @@ private:
     const engine::SkeletonData* data() const;
 
     std::vector<int> listenerIds_;
+    int specificTrack_ = -1;  // the track of the last specific start
     engine::TimerHandle idleSpecialTimer_;
     bool started_ = false;
 };

@@ -80,6 +80,17 @@ TEST_F(Playback, RepeatLoopsAndAnnouncesOneEndAfterTheLastPass) {
     EXPECT_EQ(s.currentAnimationID(), "barn_cow_idle_loop");
 }
 
+TEST_F(Playback, ALongFrameThatFinishesTheLastPassesStillEndsTheRepeatOnce) {
+    SimpleSprite& s = sprite(cow());
+    s.startSpecificAnimation("barn_cow_chew", 3);
+    w.seconds(0.6f);     // one pass of 0.5 s
+    w.engine.tick(1.f);  // passes two and three in one frame
+    EXPECT_EQ(policy.calls.back(), "ended:cow:barn_cow_chew");
+    EXPECT_FALSE(s.isAnimating);
+    w.frames(1);
+    EXPECT_EQ(s.currentAnimationID(), "barn_cow_idle_loop");
+}
+
 TEST_F(Playback, ARepeatOfZeroPlaysOnceSilently) {
     SimpleSprite& s = sprite(cow());
     s.startSpecificAnimation("barn_cow_moo", 0);

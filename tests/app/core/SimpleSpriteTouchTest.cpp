@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -339,6 +340,33 @@ TEST_F(SpriteTouch, BoxCollidersAreAddressedByTheirPositionOnTheObject) {
     EXPECT_FALSE(policy->calls.empty());
 }
 
+TEST_F(SpriteTouch, AWalkKeepsItsMoveLoopUntilItArrivesAndEndsOnce) {
+    const std::string moveEnd = "ended:farm_sheep_sprite:farm_sheep_move_loop";
+    // A specific animation on another track during the walk has repeat counters of its own.
+    for (bool otherTrack : {false, true}) {
+        SCOPED_TRACE(otherTrack);
+        SimpleSprite& s = sheep();
+        s.movingDistance = {3, 0, 0};  // three seconds: three passes of the move loop
+        s.soundMoveLoop = "farm_sheep_move_loop";
+        settle();
+        s.moveBy();
+        w.seconds(0.5f);
+        if (otherTrack) s.startSpecificAnimationOnTrack("farm_sheep_baa", 1, 1);
+        w.seconds(2.4f);
+        EXPECT_TRUE(s.isMoving);
+        EXPECT_EQ(s.currentAnimationID(), "farm_sheep_move_loop");
+        w.seconds(0.2f);
+        EXPECT_FALSE(s.isMoving);
+        EXPECT_NEAR(s.transform().position().x, 3, 1e-4);
+        EXPECT_EQ(std::count(policy->calls.begin(), policy->calls.end(), moveEnd), 1);
+        EXPECT_EQ(w.engine.trace().linesOf("sound_stop").size(), 1u);
+        w.frames(1);
+        EXPECT_EQ(s.currentAnimationID(), "farm_sheep_idle_loop");
+        w.engine.destroy(s.gameObject());
+        w.frames(1);
+    }
+}
+
 TEST_F(SpriteTouch, MovementsHeadForTheAnchorOrTheDistanceAndEndAsAnimations) {
     struct Case {
         bool anchor, ignoreY, force;
@@ -358,7 +386,7 @@ TEST_F(SpriteTouch, MovementsHeadForTheAnchorOrTheDistanceAndEndAsAnimations) {
         anchor.transform().setPosition({-1, 0.5f, 0});
         SimpleSprite& s = sheep();
         s.movingDistance = {1, 1, 0};
-        s.movingSpeed = 2;
+        s.movingSpeed = 0.5f;  // every walk lasts longer than one pass of the loop
         s.ignoreYAxis = c.ignoreY;
         s.soundMoveLoop = "farm_sheep_move_loop";
         if (c.anchor) s.moveAnchor = &anchor;
@@ -368,6 +396,8 @@ TEST_F(SpriteTouch, MovementsHeadForTheAnchorOrTheDistanceAndEndAsAnimations) {
         EXPECT_TRUE(s.isMoving);
         EXPECT_EQ(s.currentAnimationID(),
                   c.force ? "farm_sheep_idle_loop" : "farm_sheep_move_loop");
+        w.seconds(1.5f);
+        EXPECT_TRUE(s.isMoving);
         w.seconds(1.5f);
         EXPECT_FALSE(s.isMoving);
         const Vec3 p = s.transform().position();
