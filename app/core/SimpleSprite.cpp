@@ -372,7 +372,7 @@ void SimpleSprite::startStep(std::string id, int repeat, int track, bool playIdl
         stopIdleAnimation();
     isAnimating = true;
     specificAnimation = id;
-    specificTrack_ = track;  // before the set: the end it causes is of an uncounted entry
+    specificTrack_ = track;  // before the set: the end it causes is judged by this start
     if (_animationState) _animationState->setAnimation(track, id, repeat > 1);
     if (!nextAnimation.empty()) {
         preventIdleAnimation = true;

@@ -253,6 +253,8 @@ protected:
     virtual void stopSoundIfAllowed();
     virtual void sendTouchAnalytics();
     void movementStep();
+    Vec3 moveEndPoint() const;
+    void cancelMoveLoopStart();
     void dragStep();
     void swingStep();
     engine::Camera* mainCamera() const;
@@ -281,6 +283,8 @@ private:
     std::vector<int> listenerIds_;
     int specificTrack_ = -1;  // the track of the last specific start
     engine::TimerHandle idleSpecialTimer_;
+    engine::RoutineHandle moveLoopStart_;  // the move loop's delayed start
+    bool walking_ = false;                 // a movement started its move loop and sound
     bool started_ = false;
 };
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "app/audio/GameSettings.h"
 #include "app/camera/CameraZoom.h"
@@ -251,13 +252,17 @@ void SimpleSprite::moveBy(bool force) {
     }
     auto move = resolveMoveAnimation();
     if (!move) return;
+    isMoving = true;
+    // Already at its end point: the next step ends the movement; there is no walk to show.
+    if (moveEndPoint() == transform().position()) return;
     stopIdleAnimation();
+    cancelMoveLoopStart();
     if (_animationState)
-        startRoutine([](SimpleSprite* self, std::string anim) -> Routine {
+        moveLoopStart_ = startRoutine([](SimpleSprite* self, std::string anim) -> Routine {
             co_await engine::seconds(0.001f);
             if (self->_animationState) self->_animationState->setAnimation(0, anim, true);
         }(this, *move));
-    isMoving = true;
+    walking_ = true;
     playMoveSound();
 }
 
@@ -277,12 +282,17 @@ void SimpleSprite::setNewMoveAnchor(const std::string& name) {
     moveAnchor = e ? e->find(name) : nullptr;
 }
 
-void SimpleSprite::movementStep() {
-    if (!isMoving) return;
+Vec3 SimpleSprite::moveEndPoint() const {
     Vec3 target =
         moveAnchor ? moveAnchor->transform().position() : initialPosition + movingDistance;
+    if (ignoreYAxis) target.y = transform().position().y;
+    return target;
+}
+
+void SimpleSprite::movementStep() {
+    if (!isMoving) return;
+    const Vec3 target = moveEndPoint();
     const Vec3 here = transform().position();
-    if (ignoreYAxis) target.y = here.y;
     const Vec3 delta = target - here;
     const float dist = delta.length();
     const float step = movingSpeed * (engine() ? engine()->deltaTime() : 0.f);
@@ -294,13 +304,22 @@ void SimpleSprite::movementStep() {
     }
 }
 
+void SimpleSprite::cancelMoveLoopStart() {
+    if (moveLoopStart_) stopRoutine(std::exchange(moveLoopStart_, {}));
+}
+
 void SimpleSprite::stopMoveAnimation() {
     isMoving = false;
+    cancelMoveLoopStart();
+    // A walk's looping sound ends with it, whatever track 0 plays by now; a forced movement
+    // started no sound, so one playing is not its to stop.
+    const bool walked = std::exchange(walking_, false);
     if (currentAnimationID(0).find(MOVE_LOOP) == std::string::npos) {
         post(SIMPLE_SPRITE_ANIMATION_ENDED);
-        return;
+        if (!walked) return;
+    } else {
+        _animationState->clearTrack(0);
     }
-    _animationState->clearTrack(0);
     stopSoundIfAllowed();
 }
 

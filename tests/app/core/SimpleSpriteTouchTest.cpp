@@ -367,6 +367,55 @@ TEST_F(SpriteTouch, AWalkKeepsItsMoveLoopUntilItArrivesAndEndsOnce) {
     }
 }
 
+TEST_F(SpriteTouch, AMovementStopEndsItsOwnLoopAndSoundAndNothingElse) {
+    using Step = std::function<void(SimpleSprite&)>;
+    struct Case {
+        const char* what;
+        float distance;
+        bool force;
+        Step atStart, midway;
+        int moveLoops, moveSounds;
+        bool soundAfter;  // a sound still plays after the arrival
+    } cases[] = {
+        {"track 0 replaced midway", 2, false, nullptr,
+         [](SimpleSprite& s) { s.startSpecificAnimation("farm_sheep_baa"); }, 1, 1, false},
+        {"stopped before its loop began", 2, false, [](SimpleSprite& s) { s.stopMoveAnimation(); },
+         nullptr, 0, 1, false},
+        {"already at its end point", 0, false, nullptr, nullptr, 0, 0, false},
+        {"forced, beside a sound of its own", 1, true,
+         [](SimpleSprite& s) { s.playSound("farm_sheep_baa", true); }, nullptr, 0, 0, true},
+    };
+    auto count = [&](const char* kind, const char* field, const std::string& value) {
+        int n = 0;
+        for (auto& j : t.events(kind)) n += j[field] == value;
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimpleSprite& s = sheep();
+        s.movingDistance = {c.distance, 0, 0};
+        s.movingSpeed = 2;
+        s.soundMoveLoop = "farm_sheep_move_loop";
+        settle();
+        s.moveBy(c.force);
+        if (c.atStart) c.atStart(s);
+        w.seconds(0.5f);
+        if (c.midway) c.midway(s);
+        w.seconds(1.5f);
+        EXPECT_FALSE(s.isMoving);
+        EXPECT_EQ(count("anim_start", "anim", "farm_sheep_move_loop"), c.moveLoops);
+        EXPECT_EQ(count("sound", "clip", std::string(kFolder) + "farm_sheep_move_loop"),
+                  c.moveSounds);
+        EXPECT_EQ(s.audioSource->isPlaying(), c.soundAfter);
+        if (c.distance == 0) {
+            EXPECT_EQ(policy->calls, (Calls{"ended:farm_sheep_sprite:farm_sheep_idle_loop"}));
+            EXPECT_EQ(s.currentAnimationID(), "farm_sheep_idle_loop");
+        }
+        w.engine.destroy(s.gameObject());
+        w.frames(1);
+    }
+}
+
 TEST_F(SpriteTouch, MovementsHeadForTheAnchorOrTheDistanceAndEndAsAnimations) {
     struct Case {
         bool anchor, ignoreY, force;
