@@ -313,10 +313,25 @@ void SimpleSprite::startSpecificAnimation(const std::string& id, int repeat, flo
     startSpecificAnimation(id, repeat, delay, false);
 }
 
-void SimpleSprite::startSpecificAnimation(const std::string& id, int repeat, float delay,
-                                          bool playIdle) {
+// An id the skeleton lacks plays nothing; announcing it, clearing the idle loop, marking the
+// object as animating or touching the counters and the pending continuation would leave the
+// object frozen or its next start wrong, so such a start is dropped whole.
+bool SimpleSprite::canStart(const std::string& id) const {
+    if (resolveAnimation(id)) return true;
+    engine::Log::warning(gameObject().name() + ": no animation \"" + id + "\" to start");
+    return false;
+}
+
+bool SimpleSprite::acceptStart(const std::string& id, int repeat) {
+    if (!canStart(id)) return false;
     repeatOfCurrentAnimation = repeat;
     currentLoop = repeat - 1;
+    return true;
+}
+
+void SimpleSprite::startSpecificAnimation(const std::string& id, int repeat, float delay,
+                                          bool playIdle) {
+    if (!acceptStart(id, repeat)) return;
     // Without a delay the start waits for the end of the frame, so a script's request made while
     // the object handles a touch replaces the touch animation the press started.
     startRoutine(
@@ -330,6 +345,7 @@ void SimpleSprite::startSpecificAnimation(const std::string& id, int repeat, flo
 }
 
 void SimpleSprite::startSpecificAnimationAndThen(const std::string& id, const std::string& next) {
+    if (!canStart(id)) return;
     nextAnimation = next;
     startSpecificAnimation(id, 1, 0.f, false);
 }
@@ -340,8 +356,7 @@ void SimpleSprite::startSpecificAnimationOnTrack(const std::string& id, int repe
 
 void SimpleSprite::startSpecificAnimationOnTrack(const std::string& id, int repeat, float delay,
                                                  int track) {
-    repeatOfCurrentAnimation = repeat;
-    currentLoop = repeat - 1;
+    if (!acceptStart(id, repeat)) return;
     if (delay <= 0) {
         startStep(id, repeat, track, false);
         return;
@@ -355,17 +370,13 @@ void SimpleSprite::startSpecificAnimationOnTrack(const std::string& id, int repe
 
 void SimpleSprite::startSpecificAnimationOnTrackAndThen(const std::string& id, int repeat,
                                                         int track, const std::string& next) {
+    if (!canStart(id)) return;
     nextAnimation = next;
     startSpecificAnimationOnTrack(id, repeat, 0.f, track);
 }
 
 void SimpleSprite::startStep(std::string id, int repeat, int track, bool playIdle) {
-    // An id the skeleton lacks plays nothing; announcing it, clearing the idle loop or marking
-    // the object as animating would leave it frozen, so the request is dropped whole.
-    if (!resolveAnimation(id)) {
-        engine::Log::warning(gameObject().name() + ": no animation \"" + id + "\" to start");
-        return;
-    }
+    if (!canStart(id)) return;  // the skeleton may have changed while the start waited
     if (track != 0)
         usingTracks = true;
     else

@@ -271,6 +271,8 @@ private:
     std::optional<std::string> resolveMoveAnimation() const;
     bool isIdleLoopForCallbacks(const std::string& name) const;
     bool isCounted(int track) const;
+    bool canStart(const std::string& id) const;
+    bool acceptStart(const std::string& id, int repeat);
     void startStep(std::string id, int repeat, int track, bool playIdle);
     void addIdleAnimation();
     void startIdleSpecialTimer();

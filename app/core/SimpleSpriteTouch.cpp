@@ -112,9 +112,16 @@ void SimpleSprite::touchStep() {
         moveBy(false);
         return;
     }
-    isAnimating = true;
+    // Nothing to play leaves the object free: marked as animating, it would wait for an end
+    // that never comes and ignore every later tap.
     auto touch = resolveTouchAnimation();
-    if (!touch) return;  // stays marked as animating until one of its animations ends
+    if (!touch) {
+        if (!specificTouchAnimation.empty())
+            engine::Log::warning(gameObject().name() + ": no touch animation \"" +
+                                 specificTouchAnimation + "\"");
+        return;
+    }
+    isAnimating = true;
     animationID = *touch;
     stopIdleAnimation();
     if (_animationState) _animationState->setAnimation(0, animationID, false);

@@ -144,12 +144,19 @@ TEST_F(Playback, ScriptStartReplacesTheTouchAnimationAtTheEndOfTheFrame) {
 TEST_F(Playback, UnknownIdsAndSkinsChangeNothing) {
     SimpleSprite& s = sprite(cow());
     engine::LogCapture capture;
-    s.startSpecificAnimation("barn_cow_dance");
+    s.setNextAnimation("barn_cow_chew");
+    s.startSpecificAnimation("barn_cow_dance", 3);
+    s.startSpecificAnimationAndThen("barn_cow_dance", "barn_cow_moo");
+    s.startSpecificAnimationOnTrack("barn_cow_dance", 4, 2);
+    s.startSpecificAnimationOnTrackAndThen("barn_cow_dance", 2, 1, "barn_cow_moo");
     w.frames(2);
     EXPECT_TRUE(policy.calls.empty());
     EXPECT_FALSE(s.isAnimating);
     EXPECT_EQ(s.currentAnimationID(), "barn_cow_idle_loop");
     EXPECT_TRUE(capture.contains("barn_cow_dance"));
+    EXPECT_EQ(s.repeatOfCurrentAnimation, 0);
+    EXPECT_EQ(s.currentLoop, 0);
+    EXPECT_EQ(s.nextAnimation, "barn_cow_chew");  // still waits for the next start
 
     s.setSpecificSkin("winter");
     EXPECT_EQ(s.getSkinID(), "default");

@@ -154,15 +154,34 @@ TEST_F(SpriteTouch, TheTouchBeganHandlerDecidesTheAnimationOfThatPress) {
     EXPECT_EQ(s.currentAnimationID(), "farm_sheep_baa");
 }
 
-TEST_F(SpriteTouch, WithoutATouchAnimationAPressPostsCountsAndMarksTheObjectAnimating) {
-    SimpleSprite& s =
-        sheep({}, {{{"farm_sheep_idle_loop", 2}, {"farm_sheep_baa", 1}}, "farm_sheep_idle_loop"});
-    settle();
-    t.down({0, 0});
-    EXPECT_EQ(policy->calls, (Calls{"touch:farm_sheep_sprite:farm_sheep_idle_loop"}));
-    EXPECT_EQ(w.engine.trace().linesOf("analytics").size(), 1u);
-    EXPECT_TRUE(s.isAnimating);
-    EXPECT_EQ(s.currentAnimationID(), "farm_sheep_idle_loop");
+TEST_F(SpriteTouch, APressWithoutATouchAnimationPostsAndCountsAndLaterTapsStillAnswer) {
+    struct Case {
+        const char* override;  // specificTouchAnimation: empty, or misspelled
+        const char* fixed;     // the one set before the second tap
+    } cases[] = {{"", "farm_sheep_baa"}, {"farm_sheep_ontouch_colt", "farm_sheep_ontouch_cold"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.override);
+        const bool misspelled = *c.override;
+        SkeletonOutline outline{{{"farm_sheep_idle_loop", 2}, {"farm_sheep_baa", 1}},
+                                "farm_sheep_idle_loop"};
+        if (misspelled) outline.animations.push_back({"farm_sheep_ontouch_cold", 1});
+        SimpleSprite& s = sheep({}, outline);
+        s.specificTouchAnimation = c.override;
+        settle();
+        engine::LogCapture log;
+        t.tap({0, 0});
+        EXPECT_EQ(policy->calls, (Calls{"touch:farm_sheep_sprite:farm_sheep_idle_loop",
+                                        "release:farm_sheep_sprite:farm_sheep_idle_loop"}));
+        EXPECT_EQ(w.engine.trace().linesOf("analytics").size(), 1u);
+        EXPECT_FALSE(s.isAnimating);
+        EXPECT_EQ(s.currentAnimationID(), "farm_sheep_idle_loop");
+        EXPECT_EQ(log.contains(engine::LogLevel::Warning, "farm_sheep_ontouch_colt"), misspelled);
+        s.specificTouchAnimation = c.fixed;
+        t.tap({0, 0});
+        EXPECT_EQ(s.currentAnimationID(), c.fixed);
+        w.engine.destroy(s.gameObject());
+        w.frames(1);
+    }
 }
 
 TEST_F(SpriteTouch, ADragStaysInItsAreaWhileTheDragPositionFollowsTheFinger) {
