@@ -31,8 +31,8 @@ void SimpleSprite::start() {
     setSkeletonAnimation(gameObject().getComponentInChildren<engine::SkeletonAnimation>(true));
     // Hidden once the skeleton is known: before it, hide() would have nothing to hide.
     if (hiddenOnStart) hide(true);
-    if (_animationState) {
-        _animationState->setTimeScale(timeScale);
+    if (AnimationState* state = _animationState()) {
+        state->setTimeScale(timeScale);
         const std::string first = currentAnimationID(0);
         if (contains(first, IDLE_LOOP)) {
             defaultIdleLoopAnimation = first;
@@ -49,13 +49,12 @@ void SimpleSprite::start() {
 void SimpleSprite::setSkeletonAnimation(engine::SkeletonAnimation* skeleton) {
     unregisterListeners();
     _skeletonAnimation = skeleton;
-    _animationState = skeleton ? skeleton->state() : nullptr;
     if (skeleton) skeleton->setTraceName(gameObject().name());
     registerListeners();
 }
 
 void SimpleSprite::registerListeners() {
-    AnimationState* s = _animationState;
+    AnimationState* s = _animationState();
     if (!s) return;
     listenerIds_ = {
         s->addStartListener([this](AnimationState& st, int t) { AnimationStart_Listener(st, t); }),
@@ -70,8 +69,9 @@ void SimpleSprite::registerListeners() {
 }
 
 void SimpleSprite::unregisterListeners() {
-    if (_animationState && _skeletonAnimation)
-        for (int id : listenerIds_) _animationState->removeListener(id);
+    // A destroyed skeleton took its state and the listeners with it.
+    if (AnimationState* s = _animationState())
+        for (int id : listenerIds_) s->removeListener(id);
     listenerIds_.clear();
 }
 
@@ -234,8 +234,8 @@ std::string SimpleSprite::currentAnimationID(int track) const {
 
 const std::string& SimpleSprite::currentAnimationName(int track) const {
     static const std::string kNone;
-    if (!_animationState || !_skeletonAnimation) return kNone;
-    const engine::TrackEntry* e = _animationState->getCurrent(track);
+    AnimationState* state = _animationState();
+    const engine::TrackEntry* e = state ? state->getCurrent(track) : nullptr;
     return e ? e->animationName() : kNone;
 }
 
@@ -384,10 +384,11 @@ void SimpleSprite::startStep(std::string id, int repeat, int track, bool playIdl
     isAnimating = true;
     specificAnimation = id;
     specificTrack_ = track;  // before the set: the end it causes is judged by this start
-    if (_animationState) _animationState->setAnimation(track, id, repeat > 1);
+    AnimationState* state = _animationState();
+    if (state) state->setAnimation(track, id, repeat > 1);
     if (!nextAnimation.empty()) {
         preventIdleAnimation = true;
-        if (_animationState) _animationState->addAnimation(track, nextAnimation, false, 0);
+        if (state) state->addAnimation(track, nextAnimation, false, 0);
         nextAnimation.clear();
     } else if (playIdle) {
         addIdleAnimation();
@@ -398,7 +399,7 @@ void SimpleSprite::startStep(std::string id, int repeat, int track, bool playIdl
 
 void SimpleSprite::stopAnimation() {
     isAnimating = false;
-    if (_animationState) _animationState->clearTracks();
+    if (AnimationState* state = _animationState()) state->clearTracks();
     stopSoundIfAllowed();
 }
 
@@ -410,16 +411,17 @@ void SimpleSprite::playIdleAnimation() {
         co_await engine::endOfFrame();
         auto idle = self->resolveIdleAnimation();
         self->currentIdleLoopAnimation = idle.value_or("");
-        if (idle && !self->preventIdleAnimation && self->_animationState)
-            self->_animationState->addAnimation(0, *idle, true, 0);
+        AnimationState* state = self->_animationState();
+        if (idle && !self->preventIdleAnimation && state) state->addAnimation(0, *idle, true, 0);
     }(this));
 }
 
 void SimpleSprite::addIdleAnimation() {
     auto idle = resolveIdleAnimation();
     currentIdleLoopAnimation = idle.value_or("");
-    if (!idle || idle->empty() || preventIdleAnimation || !_animationState) return;
-    _animationState->addAnimation(0, *idle, true, 0);
+    AnimationState* state = _animationState();
+    if (!idle || idle->empty() || preventIdleAnimation || !state) return;
+    state->addAnimation(0, *idle, true, 0);
 }
 
 void SimpleSprite::changeIdleAnimation(const std::string& idle) {
@@ -437,9 +439,10 @@ void SimpleSprite::setSpecificIdleLoopAnimation(const std::string& idle) {
 
 void SimpleSprite::stopIdleAnimation() {
     if (!contains(currentAnimationID(0), IDLE_LOOP)) return;
-    _animationState->clearTrack(0);
+    AnimationState* state = _animationState();
+    state->clearTrack(0);
     if (resolveIdleSpecialAnimation()) {
-        _animationState->clearTrack(1);
+        state->clearTrack(1);
         preventIdleSpecialAnimation = true;
     }
 }
@@ -452,7 +455,8 @@ void SimpleSprite::startIdleSpecialTimer() {
 void SimpleSprite::playIdleSpecialRandomly() {
     if (preventIdleSpecialAnimation) return;
     if (engine::Random::global().range(0, 3) != 0) return;  // one tick in three plays
-    if (!_animationState) return;
+    AnimationState* state = _animationState();
+    if (!state) return;
     const auto list = buildList(List::IdleSpecial);
     std::optional<std::string> pick;
     if (list.size() > 1)
@@ -461,7 +465,7 @@ void SimpleSprite::playIdleSpecialRandomly() {
     else
         pick = resolveIdleSpecialAnimation();
     currentIdleSpecialAnimation = pick.value_or("");
-    if (pick) _animationState->setAnimation(1, *pick, false);
+    if (pick) state->setAnimation(1, *pick, false);
 }
 
 // ---- the runtime's callbacks --------------------------------------------------------------

@@ -48,7 +48,6 @@ public:
     // Fields (scene values are marked in the registry; the rest is run-time state).
     std::map<std::string, std::string> animationsTypes;
     engine::Ref<engine::SkeletonAnimation> _skeletonAnimation;
-    engine::AnimationState* _animationState = nullptr;
     std::string descriptorID;
     std::string animationID;
     std::string skinID;
@@ -167,6 +166,12 @@ public:
     bool isHidden() const { return hiddenOnStart; }
     bool isHiddenForAnimationFoader() const { return !hiddenOnStart && hiddenForAnimationLoader; }
     engine::SkeletonAnimation* getSkeletonAnimation() const { return _skeletonAnimation.get(); }
+    // The skeleton's animation state, looked up through the weak skeleton reference each time:
+    // none once the skeleton is destroyed. Do not keep the pointer across frames.
+    engine::AnimationState* _animationState() const {
+        engine::SkeletonAnimation* s = _skeletonAnimation.get();
+        return s ? s->state() : nullptr;
+    }
     // Moves the object to another skeleton: the callbacks follow it.
     void setSkeletonAnimation(engine::SkeletonAnimation* skeleton);
 

@@ -124,7 +124,8 @@ void SimpleSprite::touchStep() {
     isAnimating = true;
     animationID = *touch;
     stopIdleAnimation();
-    if (_animationState) _animationState->setAnimation(0, animationID, false);
+    if (engine::AnimationState* state = _animationState())
+        state->setAnimation(0, animationID, false);
     playTouchSound();
 }
 
@@ -264,10 +265,11 @@ void SimpleSprite::moveBy(bool force) {
     if (moveEndPoint() == transform().position()) return;
     stopIdleAnimation();
     cancelMoveLoopStart();
-    if (_animationState)
+    if (_animationState())
         moveLoopStart_ = startRoutine([](SimpleSprite* self, std::string anim) -> Routine {
             co_await engine::seconds(0.001f);
-            if (self->_animationState) self->_animationState->setAnimation(0, anim, true);
+            if (engine::AnimationState* state = self->_animationState())
+                state->setAnimation(0, anim, true);
         }(this, *move));
     walking_ = true;
     playMoveSound();
@@ -325,7 +327,7 @@ void SimpleSprite::stopMoveAnimation() {
         post(SIMPLE_SPRITE_ANIMATION_ENDED);
         if (!walked) return;
     } else {
-        _animationState->clearTrack(0);
+        _animationState()->clearTrack(0);  // track 0 plays the move loop, so there is a state
     }
     stopSoundIfAllowed();
 }

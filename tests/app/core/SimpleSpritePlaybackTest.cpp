@@ -261,4 +261,38 @@ TEST(SimpleSpriteStart, HiddenOnStartHidesTheSkeletonUntilAutoplayShowsIt) {
     EXPECT_TRUE(s.getSkeletonAnimation()->rendererEnabled);
 }
 
+TEST(SimpleSpriteSkeleton, ASpriteOutlivesItsChildSkeleton) {
+    testing_support::World w;
+    auto& cow = w.engine.createObject("cow");
+    auto& body = w.engine.createObject("cow_body", &cow);
+    testing_support::addSkeleton(body, {{{"c_idle_loop", 1},
+                                         {"c_idle_special", 0.5f},
+                                         {"c_ontouch", 1},
+                                         {"c_moo", 1},
+                                         {"c_move_loop", 1}},
+                                        "c_idle_loop"});
+    auto& s = cow.addComponent<SimpleSprite>();
+    s.movingDistance = {1, 0, 0};
+    w.frames(1);
+    EXPECT_EQ(s.getSkeletonName(), "cow_body");
+    s.startSpecificAnimation("c_moo", 3);
+    w.frames(2);
+    w.engine.destroy(body);
+    w.frames(1);
+    EXPECT_EQ(s.getSkeletonAnimation(), nullptr);
+    // Every operation that reaches for the animation state finds none and plays nothing.
+    s.stopAnimation();
+    s.stopIdleAnimation();
+    s.playTouchAnimation(0.f);
+    s.startSpecificAnimationOnTrack("c_moo", 1, 1);
+    s.changeIdleAnimation("c_idle_loop");
+    s.moveBy();
+    s.moveBy(true);
+    w.seconds(30);  // idle-special ticks, the move step and its stop
+    s.stopMoveAnimation();
+    EXPECT_EQ(s.currentAnimationID(), "");
+    EXPECT_FALSE(s.isMoving);
+    s.setSkeletonAnimation(nullptr);
+}
+
 }  // namespace
