@@ -263,6 +263,9 @@ void SimpleSprite::moveBy(bool force) {
     isMoving = true;
     // Already at its end point: the next step ends the movement; there is no walk to show.
     if (moveEndPoint() == transform().position()) return;
+    // Asked again on the way (another tap, a new anchor) with the loop it walks with: the walk
+    // goes on; restarting the loop would announce an end before the arrival.
+    if (walking_ && currentAnimationName(0) == *move) return;
     stopIdleAnimation();
     cancelMoveLoopStart();
     if (_animationState())
@@ -321,15 +324,14 @@ void SimpleSprite::stopMoveAnimation() {
     isMoving = false;
     cancelMoveLoopStart();
     // A walk's looping sound ends with it, whatever track 0 plays by now; a forced movement
-    // started no sound, so one playing is not its to stop.
-    const bool walked = std::exchange(walking_, false);
-    if (currentAnimationID(0).find(MOVE_LOOP) == std::string::npos) {
+    // started no sound, so one playing is not its to stop. The sound stops before the end is
+    // announced: what the scripts start on the arrival (another walk, a sound) stays on.
+    const bool moveLoop = currentAnimationName(0).find(MOVE_LOOP) != std::string::npos;
+    if (std::exchange(walking_, false) || moveLoop) stopSoundIfAllowed();
+    if (moveLoop)
+        _animationState()->clearTrack(0);  // announces the end and the return to idle
+    else
         post(SIMPLE_SPRITE_ANIMATION_ENDED);
-        if (!walked) return;
-    } else {
-        _animationState()->clearTrack(0);  // track 0 plays the move loop, so there is a state
-    }
-    stopSoundIfAllowed();
 }
 
 bool SimpleSprite::isTouchOnSpriteInRect(float sx, float sy, float ex, float ey) const {

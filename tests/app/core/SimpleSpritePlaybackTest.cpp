@@ -131,6 +131,40 @@ TEST_F(Playback, AndThenPlaysTheSecondOnlyWithACrossfade) {
     }
 }
 
+TEST_F(Playback, AChangedIdleLoopFollowsThePassUnderWayAndStays) {
+    SkeletonOutline outline = cow();
+    outline.animations.push_back({"barn_cow_idle_loop_night", 2});
+    SimpleSprite& s = sprite(outline);
+    w.seconds(0.5f);
+    s.changeIdleAnimation("barn_cow_idle_loop_night");
+    EXPECT_EQ(s.currentAnimationID(), "barn_cow_idle_loop");
+    w.seconds(1.6f);
+    EXPECT_EQ(s.currentAnimationID(), "barn_cow_idle_loop_night");
+    s.startSpecificAnimation("barn_cow_moo");
+    w.seconds(1.1f);
+    EXPECT_EQ(s.currentAnimationID(), "barn_cow_idle_loop_night");
+    EXPECT_EQ(policy.calls, (Calls{"began:cow:barn_cow_moo", "began:cow:barn_cow_moo",
+                                   "ended:cow:barn_cow_moo"}));
+}
+
+TEST_F(Playback, TrackFormAndThenQueuesTheSecondOnItsTrackAndLeavesTrackZeroIdling) {
+    testing_support::World fresh;
+    auto& p = fresh.engine.createObject("policy").addComponent<RecordingPolicy>();
+    SimpleSprite& s = testing_support::makeSprite(fresh.engine, "cow", cow(0.2f));
+    fresh.frames(1);
+    s.startSpecificAnimationOnTrackAndThen("barn_cow_moo", 1, 1, "barn_cow_chew");
+    EXPECT_EQ(s.currentAnimationID(1), "barn_cow_moo");  // at once
+    EXPECT_EQ(s.getSkeletonAnimation()->state()->queuedCount(1), 1);
+    EXPECT_EQ(s.nextAnimation, "");
+    fresh.seconds(1.5f);
+    EXPECT_EQ(p.calls,
+              (Calls{"began:cow:barn_cow_moo", "began:cow:barn_cow_moo", "ended:cow:barn_cow_moo",
+                     "began:cow:barn_cow_chew", "ended:cow:barn_cow_chew"}));
+    EXPECT_EQ(s.currentAnimationID(1), "");
+    EXPECT_EQ(s.currentAnimationID(0), "barn_cow_idle_loop");
+    EXPECT_FALSE(s.isAnimating);
+}
+
 TEST_F(Playback, ScriptStartReplacesTheTouchAnimationAtTheEndOfTheFrame) {
     SimpleSprite& s = sprite(cow());
     s.playTouchAnimation(0.f);

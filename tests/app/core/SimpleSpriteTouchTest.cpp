@@ -27,13 +27,18 @@ namespace {
 constexpr const char* kSheep = "farm_sheep_sprite";
 constexpr const char* kFolder = "Sounds/FarmScene/farm_sheep_sprite/";
 
-// Runs a hook inside the touch-began delivery, as a behaviour script would.
+// Runs hooks inside the touch-began and animation-ended deliveries, as a behaviour script would.
 struct ScriptPolicy : RecordingPolicy {
-    std::function<void(SimpleSprite*)> onTouch;
+    std::function<void(SimpleSprite*)> onTouch, onEnded;
     void handleTrigger_TouchBegan(const Notification& n, SimpleSprite* s,
                                   const std::string& id) override {
         RecordingPolicy::handleTrigger_TouchBegan(n, s, id);
         if (onTouch) onTouch(s);
+    }
+    void handleTrigger_AnimationEnded(const Notification& n, SimpleSprite* s,
+                                      const std::string& id) override {
+        RecordingPolicy::handleTrigger_AnimationEnded(n, s, id);
+        if (onEnded) onEnded(s);
     }
 };
 
@@ -478,6 +483,134 @@ TEST_F(SpriteTouch, MovementsHeadForTheAnchorOrTheDistanceAndEndAsAnimations) {
         w.engine.destroy(anchor);
         w.frames(1);
     }
+}
+
+TEST_F(SpriteTouch, StopAnimationEndsEveryTrackAndStopsTheSoundUnlessKept) {
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        SimpleSprite& s = sheep();
+        s.doNotStopSound = keep;
+        settle();
+        s.startSpecificAnimation("farm_sheep_baa");
+        s.startSpecificAnimationOnTrack("farm_sheep_ontouch_warm", 1, 2);
+        s.playSound("farm_sheep_ontouch_cold");
+        w.frames(1);
+        policy->calls.clear();
+        s.stopAnimation();
+        EXPECT_FALSE(s.isAnimating);
+        EXPECT_EQ(s.currentAnimationID(0), "");
+        EXPECT_EQ(s.currentAnimationID(2), "");
+        EXPECT_EQ(policy->calls, (Calls{"ended:farm_sheep_sprite:farm_sheep_baa",
+                                        "ended:farm_sheep_sprite:farm_sheep_ontouch_warm"}));
+        EXPECT_EQ(s.audioSource->isPlaying(), keep);
+        w.frames(1);
+        EXPECT_EQ(s.currentAnimationID(), "farm_sheep_idle_loop");
+        w.engine.destroy(s.gameObject());
+        w.frames(1);
+    }
+}
+
+TEST_F(SpriteTouch, AfterARepeatIsStoppedTheNextTouchEndsAndIdlesAsUsual) {
+    SimpleSprite& s = sheep();
+    settle();
+    s.startSpecificAnimation("farm_sheep_baa", 3);
+    w.seconds(1.5f);
+    s.stopAnimation();  // passes were still pending: no end to announce
+    EXPECT_EQ(std::count(policy->calls.begin(), policy->calls.end(),
+                         "ended:farm_sheep_sprite:farm_sheep_baa"),
+              0);
+    policy->calls.clear();
+    t.tap({0, 0});
+    w.seconds(1.1f);
+    EXPECT_EQ(policy->calls.back(), "ended:farm_sheep_sprite:farm_sheep_ontouch_cold");
+    EXPECT_EQ(s.currentAnimationID(), "farm_sheep_idle_loop");
+}
+
+TEST_F(SpriteTouch, AThumbnailStartIsAFullPressAtOnce) {
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked);
+        SimpleSprite& s = sheep();
+        s.touchDisabled = locked;
+        settle();
+        s.thumbStartAnimation();
+        const Calls pressed{"touch:farm_sheep_sprite:farm_sheep_idle_loop",
+                            "began:farm_sheep_sprite:farm_sheep_ontouch_cold"};
+        EXPECT_EQ(policy->calls, locked ? Calls{} : pressed);
+        EXPECT_EQ(w.engine.trace().linesOf("analytics").size(), locked ? 0u : 1u);
+        w.engine.destroy(s.gameObject());
+        w.frames(1);
+    }
+}
+
+TEST_F(SpriteTouch, MoveOnTouchWalksToTheNamedAnchorAndTapsOnTheWayDoNotRestartIt) {
+    auto& hidden = w.engine.createObject("hidden_anchor");
+    hidden.setActive(false);
+    auto& anchor = w.engine.createObject("sheep_anchor");
+    anchor.transform().setPosition({-3, 0, 0});
+    SimpleSprite& s = sheep();
+    s.soundMoveLoop = "farm_sheep_move_loop";
+    settle();
+    for (const char* missing : {"hidden_anchor", "no_such_anchor"}) {
+        s.setNewMoveAnchor(missing);
+        EXPECT_FALSE(s.moveAnchor) << missing;
+    }
+    s.setNewMoveAnchor("sheep_anchor");
+    EXPECT_EQ(s.moveAnchor.get(), &anchor);
+
+    s.playMoveAnimationOnTouch(0.5f);
+    EXPECT_TRUE(s.moveOnTouch);
+    w.seconds(0.4f);
+    EXPECT_TRUE(policy->calls.empty());
+    w.seconds(0.2f);
+    EXPECT_EQ(policy->calls.front(), "touch:farm_sheep_sprite:farm_sheep_idle_loop");
+    EXPECT_TRUE(s.isMoving);
+    for (float x : {-1.f, -2.f}) {  // the finger catches up with the sheep on its way
+        w.seconds(1.f);
+        t.tap({x, 0});
+    }
+    w.seconds(1.f);
+    EXPECT_FALSE(s.isMoving);
+    EXPECT_NEAR(s.transform().position().x, -3, 1e-4);
+    EXPECT_EQ(t.sequence({"anim_start"}),
+              (Calls{"anim_start:farm_sheep_move_loop", "anim_start:farm_sheep_idle_loop"}));
+    EXPECT_EQ(std::count(policy->calls.begin(), policy->calls.end(),
+                         "ended:farm_sheep_sprite:farm_sheep_move_loop"),
+              1);
+    EXPECT_EQ(t.events("sound").size(), 1u);
+    EXPECT_EQ(w.engine.trace().linesOf("analytics").size(), 3u);
+}
+
+TEST_F(SpriteTouch, AWalkStartedWhereTheLastOneArrivesKeepsItsSound) {
+    SimpleSprite& s = sheep();
+    s.movingDistance = {1, 0, 0};
+    s.movingSpeed = 0.5f;
+    s.soundMoveLoop = "farm_sheep_move_loop";
+    bool back = false;
+    policy->onEnded = [&](SimpleSprite* sprite) {
+        if (back || sprite->currentAnimationID() != "farm_sheep_move_loop") return;
+        back = true;
+        sprite->movingDistance = {};
+        sprite->moveBy();
+    };
+    settle();
+    s.moveBy();
+    w.seconds(2.5f);
+    EXPECT_TRUE(back);
+    EXPECT_TRUE(s.isMoving);
+    EXPECT_TRUE(s.audioSource->isPlaying());
+    w.seconds(2.5f);
+    EXPECT_NEAR(s.transform().position().x, 0, 1e-4);
+    EXPECT_FALSE(s.audioSource->isPlaying());
+}
+
+TEST_F(SpriteTouch, FlipMirrorsTheObjectAndFlipsBack) {
+    SimpleSprite& s = sheep();
+    s.transform().setLocalScale({2, 3, 1});
+    settle();
+    s.flip();
+    EXPECT_EQ(s.transform().localScale(), Vec3(-2, 3, 1));
+    s.flip();
+    EXPECT_EQ(s.transform().localScale(), Vec3(2, 3, 1));
 }
 
 }  // namespace
