@@ -358,6 +358,9 @@ void SimpleSprite::playSound(const std::string& name, bool loop, const std::stri
     if (!source) return;
     const std::string path = "Sounds/" + folder + "/" + name;
     if (!clipExists(*e, path)) return;  // a sound without a clip plays nothing, silently
+    // The switches as they are now: an object set up while sounds were off, or before the limit
+    // changed, is heard at the level the settings ask for today.
+    GameSettings::setProperSoundsVolume(*source, soundVolume);
     source->clip = path;
     source->loop = loop;
     source->play();

@@ -344,6 +344,37 @@ TEST_F(SpriteTouch, TheVolumeAtStartFollowsTheSoundAndLimitSettings) {
     }
 }
 
+TEST_F(SpriteTouch, ASoundTakesTheSwitchesAsTheyAreWhenItPlays) {
+    struct Case {
+        const char* soundAtStart;
+        const char* limitAtStart;
+        float soundVolume;
+        const char* limitAtPlay;  // sounds are on by then
+        float heard;
+    } cases[] = {
+        {"off", "off", 0, "off", 1},     {"off", "off", 0, "on", 0.5f},
+        {"on", "off", 0, "on", 0.5f},    {"on", "on", 0, "off", 1},
+        {"off", "on", 0.8f, "on", 0.4f}, {"on", "on", 0.8f, "off", 0.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.soundAtStart << c.limitAtStart << c.soundVolume << c.limitAtPlay);
+        w.engine.settings().setString("isSoundOn", c.soundAtStart);
+        w.engine.settings().setString("isLimitOn", c.limitAtStart);
+        SimpleSprite& s = sheep();
+        s.soundVolume = c.soundVolume;
+        settle();
+        w.engine.settings().setString("isSoundOn", "on");
+        w.engine.settings().setString("isLimitOn", c.limitAtPlay);
+        s.playSound("farm_sheep_baa");
+        const auto played = t.events("sound");
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_FLOAT_EQ(played[0]["volume"].get<float>(), c.heard);
+        w.engine.destroy(s.gameObject());
+        w.frames(1);
+    }
+}
+
 TEST_F(SpriteTouch, BoxCollidersAreAddressedByTheirPositionOnTheObject) {
     SimpleSprite& s = sheep();
     t.box(s.gameObject(), {1, 1}, {2, 0});  // collider 1, right of the first
