@@ -31,8 +31,8 @@ void SimpleSprite::start() {
     setSkeletonAnimation(gameObject().getComponentInChildren<engine::SkeletonAnimation>(true));
     // Hidden once the skeleton is known: before it, hide() would have nothing to hide.
     if (hiddenOnStart) hide(true);
-    if (_animationState) {
-        _animationState->setTimeScale(timeScale);
+    if (AnimationState* state = _animationState()) {
+        state->setTimeScale(timeScale);
         const std::string first = currentAnimationID(0);
         if (contains(first, IDLE_LOOP)) {
             defaultIdleLoopAnimation = first;
@@ -49,13 +49,12 @@ void SimpleSprite::start() {
 void SimpleSprite::setSkeletonAnimation(engine::SkeletonAnimation* skeleton) {
     unregisterListeners();
     _skeletonAnimation = skeleton;
-    _animationState = skeleton ? skeleton->state() : nullptr;
     if (skeleton) skeleton->setTraceName(gameObject().name());
     registerListeners();
 }
 
 void SimpleSprite::registerListeners() {
-    AnimationState* s = _animationState;
+    AnimationState* s = _animationState();
     if (!s) return;
     listenerIds_ = {
         s->addStartListener([this](AnimationState& st, int t) { AnimationStart_Listener(st, t); }),
@@ -70,8 +69,9 @@ void SimpleSprite::registerListeners() {
 }
 
 void SimpleSprite::unregisterListeners() {
-    if (_animationState && _skeletonAnimation)
-        for (int id : listenerIds_) _animationState->removeListener(id);
+    // A destroyed skeleton took its state and the listeners with it.
+    if (AnimationState* s = _animationState())
+        for (int id : listenerIds_) s->removeListener(id);
     listenerIds_.clear();
 }
 
@@ -234,8 +234,8 @@ std::string SimpleSprite::currentAnimationID(int track) const {
 
 const std::string& SimpleSprite::currentAnimationName(int track) const {
     static const std::string kNone;
-    if (!_animationState || !_skeletonAnimation) return kNone;
-    const engine::TrackEntry* e = _animationState->getCurrent(track);
+    AnimationState* state = _animationState();
+    const engine::TrackEntry* e = state ? state->getCurrent(track) : nullptr;
     return e ? e->animationName() : kNone;
 }
 
@@ -313,10 +313,25 @@ void SimpleSprite::startSpecificAnimation(const std::string& id, int repeat, flo
     startSpecificAnimation(id, repeat, delay, false);
 }
 
-void SimpleSprite::startSpecificAnimation(const std::string& id, int repeat, float delay,
-                                          bool playIdle) {
+// An id the skeleton lacks plays nothing; announcing it, clearing the idle loop, marking the
+// object as animating or touching the counters and the pending continuation would leave the
+// object frozen or its next start wrong, so such a start is dropped whole.
+bool SimpleSprite::canStart(const std::string& id) const {
+    if (resolveAnimation(id)) return true;
+    engine::Log::warning(gameObject().name() + ": no animation \"" + id + "\" to start");
+    return false;
+}
+
+bool SimpleSprite::acceptStart(const std::string& id, int repeat) {
+    if (!canStart(id)) return false;
     repeatOfCurrentAnimation = repeat;
     currentLoop = repeat - 1;
+    return true;
+}
+
+void SimpleSprite::startSpecificAnimation(const std::string& id, int repeat, float delay,
+                                          bool playIdle) {
+    if (!acceptStart(id, repeat)) return;
     // Without a delay the start waits for the end of the frame, so a script's request made while
     // the object handles a touch replaces the touch animation the press started.
     startRoutine(
@@ -330,6 +345,7 @@ void SimpleSprite::startSpecificAnimation(const std::string& id, int repeat, flo
 }
 
 void SimpleSprite::startSpecificAnimationAndThen(const std::string& id, const std::string& next) {
+    if (!canStart(id)) return;
     nextAnimation = next;
     startSpecificAnimation(id, 1, 0.f, false);
 }
@@ -340,8 +356,7 @@ void SimpleSprite::startSpecificAnimationOnTrack(const std::string& id, int repe
 
 void SimpleSprite::startSpecificAnimationOnTrack(const std::string& id, int repeat, float delay,
                                                  int track) {
-    repeatOfCurrentAnimation = repeat;
-    currentLoop = repeat - 1;
+    if (!acceptStart(id, repeat)) return;
     if (delay <= 0) {
         startStep(id, repeat, track, false);
         return;
@@ -355,27 +370,25 @@ void SimpleSprite::startSpecificAnimationOnTrack(const std::string& id, int repe
 
 void SimpleSprite::startSpecificAnimationOnTrackAndThen(const std::string& id, int repeat,
                                                         int track, const std::string& next) {
+    if (!canStart(id)) return;
     nextAnimation = next;
     startSpecificAnimationOnTrack(id, repeat, 0.f, track);
 }
 
 void SimpleSprite::startStep(std::string id, int repeat, int track, bool playIdle) {
-    // An id the skeleton lacks plays nothing; announcing it, clearing the idle loop or marking
-    // the object as animating would leave it frozen, so the request is dropped whole.
-    if (!resolveAnimation(id)) {
-        engine::Log::warning(gameObject().name() + ": no animation \"" + id + "\" to start");
-        return;
-    }
+    if (!canStart(id)) return;  // the skeleton may have changed while the start waited
     if (track != 0)
         usingTracks = true;
     else
         stopIdleAnimation();
     isAnimating = true;
     specificAnimation = id;
-    if (_animationState) _animationState->setAnimation(track, id, repeat > 1);
+    specificTrack_ = track;  // before the set: the end it causes is judged by this start
+    AnimationState* state = _animationState();
+    if (state) state->setAnimation(track, id, repeat > 1);
     if (!nextAnimation.empty()) {
         preventIdleAnimation = true;
-        if (_animationState) _animationState->addAnimation(track, nextAnimation, false, 0);
+        if (state) state->addAnimation(track, nextAnimation, false, 0);
         nextAnimation.clear();
     } else if (playIdle) {
         addIdleAnimation();
@@ -386,7 +399,7 @@ void SimpleSprite::startStep(std::string id, int repeat, int track, bool playIdl
 
 void SimpleSprite::stopAnimation() {
     isAnimating = false;
-    if (_animationState) _animationState->clearTracks();
+    if (AnimationState* state = _animationState()) state->clearTracks();
     stopSoundIfAllowed();
 }
 
@@ -398,16 +411,17 @@ void SimpleSprite::playIdleAnimation() {
         co_await engine::endOfFrame();
         auto idle = self->resolveIdleAnimation();
         self->currentIdleLoopAnimation = idle.value_or("");
-        if (idle && !self->preventIdleAnimation && self->_animationState)
-            self->_animationState->addAnimation(0, *idle, true, 0);
+        AnimationState* state = self->_animationState();
+        if (idle && !self->preventIdleAnimation && state) state->addAnimation(0, *idle, true, 0);
     }(this));
 }
 
 void SimpleSprite::addIdleAnimation() {
     auto idle = resolveIdleAnimation();
     currentIdleLoopAnimation = idle.value_or("");
-    if (!idle || idle->empty() || preventIdleAnimation || !_animationState) return;
-    _animationState->addAnimation(0, *idle, true, 0);
+    AnimationState* state = _animationState();
+    if (!idle || idle->empty() || preventIdleAnimation || !state) return;
+    state->addAnimation(0, *idle, true, 0);
 }
 
 void SimpleSprite::changeIdleAnimation(const std::string& idle) {
@@ -425,9 +439,10 @@ void SimpleSprite::setSpecificIdleLoopAnimation(const std::string& idle) {
 
 void SimpleSprite::stopIdleAnimation() {
     if (!contains(currentAnimationID(0), IDLE_LOOP)) return;
-    _animationState->clearTrack(0);
+    AnimationState* state = _animationState();
+    state->clearTrack(0);
     if (resolveIdleSpecialAnimation()) {
-        _animationState->clearTrack(1);
+        state->clearTrack(1);
         preventIdleSpecialAnimation = true;
     }
 }
@@ -440,7 +455,8 @@ void SimpleSprite::startIdleSpecialTimer() {
 void SimpleSprite::playIdleSpecialRandomly() {
     if (preventIdleSpecialAnimation) return;
     if (engine::Random::global().range(0, 3) != 0) return;  // one tick in three plays
-    if (!_animationState) return;
+    AnimationState* state = _animationState();
+    if (!state) return;
     const auto list = buildList(List::IdleSpecial);
     std::optional<std::string> pick;
     if (list.size() > 1)
@@ -449,7 +465,7 @@ void SimpleSprite::playIdleSpecialRandomly() {
     else
         pick = resolveIdleSpecialAnimation();
     currentIdleSpecialAnimation = pick.value_or("");
-    if (pick) _animationState->setAnimation(1, *pick, false);
+    if (pick) state->setAnimation(1, *pick, false);
 }
 
 // ---- the runtime's callbacks --------------------------------------------------------------
@@ -470,11 +486,17 @@ void SimpleSprite::AnimationStart_Listener(AnimationState&, int track) {
     post(SIMPLE_SPRITE_ANIMATION_BEGAN);
 }
 
+// The repeat counters belong to the last specific start: a move loop, a touch animation or a
+// loop a script set directly plays uncounted, so its passes neither clear it nor hold back its end.
+bool SimpleSprite::isCounted(int track) const {
+    return track == specificTrack_ && currentAnimationName(track) == specificAnimation;
+}
+
 void SimpleSprite::AnimationEnd_Listener(AnimationState&, int track) {
     const std::string ending = currentAnimationID(track);
     if (isIdleLoopForCallbacks(ending)) return;
     if (!contains(ending, IDLE_SPECIAL)) isAnimating = false;
-    if (currentLoop != 0) return;
+    if (currentLoop != 0 && isCounted(track)) return;
     if (preventIdleSpecialAnimation) preventIdleSpecialAnimation = false;
     currentTrack = track;
     post(SIMPLE_SPRITE_ANIMATION_ENDED);
@@ -486,12 +508,13 @@ void SimpleSprite::AnimationEnd_Listener(AnimationState&, int track) {
 }
 
 void SimpleSprite::AnimationLoop_Listener(AnimationState& state, int track, int loopCount) {
-    if (isIdleLoopForCallbacks(currentAnimationID(track))) return;
-    // ">=": a long frame can finish several passes at once and skip the exact count.
-    if (loopCount >= repeatOfCurrentAnimation) {
-        state.clearTrack(track);  // the end callback runs inside, counters unchanged
+    if (isIdleLoopForCallbacks(currentAnimationID(track)) || !isCounted(track)) return;
+    // ">=": a long frame can finish several passes at once and skip the exact count; the passes
+    // before the last are done all the same.
+    if (repeatOfCurrentAnimation > 0 && loopCount >= repeatOfCurrentAnimation) {
+        currentLoop = 0;
+        state.clearTrack(track);  // the end callback runs inside
         repeatOfCurrentAnimation = 0;
-        if (currentLoop > 0) --currentLoop;
     } else if (loopCount < repeatOfCurrentAnimation && currentLoop > 0) {
         --currentLoop;
     }

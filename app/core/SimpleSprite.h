@@ -48,7 +48,6 @@ public:
     // Fields (scene values are marked in the registry; the rest is run-time state).
     std::map<std::string, std::string> animationsTypes;
     engine::Ref<engine::SkeletonAnimation> _skeletonAnimation;
-    engine::AnimationState* _animationState = nullptr;
     std::string descriptorID;
     std::string animationID;
     std::string skinID;
@@ -167,6 +166,12 @@ public:
     bool isHidden() const { return hiddenOnStart; }
     bool isHiddenForAnimationFoader() const { return !hiddenOnStart && hiddenForAnimationLoader; }
     engine::SkeletonAnimation* getSkeletonAnimation() const { return _skeletonAnimation.get(); }
+    // The skeleton's animation state, looked up through the weak skeleton reference each time:
+    // none once the skeleton is destroyed. Do not keep the pointer across frames.
+    engine::AnimationState* _animationState() const {
+        engine::SkeletonAnimation* s = _skeletonAnimation.get();
+        return s ? s->state() : nullptr;
+    }
     // Moves the object to another skeleton: the callbacks follow it.
     void setSkeletonAnimation(engine::SkeletonAnimation* skeleton);
 
@@ -253,6 +258,8 @@ protected:
     virtual void stopSoundIfAllowed();
     virtual void sendTouchAnalytics();
     void movementStep();
+    Vec3 moveEndPoint() const;
+    void cancelMoveLoopStart();
     void dragStep();
     void swingStep();
     engine::Camera* mainCamera() const;
@@ -268,6 +275,9 @@ private:
     std::optional<std::string> resolveTouchAnimation() const;
     std::optional<std::string> resolveMoveAnimation() const;
     bool isIdleLoopForCallbacks(const std::string& name) const;
+    bool isCounted(int track) const;
+    bool canStart(const std::string& id) const;
+    bool acceptStart(const std::string& id, int repeat);
     void startStep(std::string id, int repeat, int track, bool playIdle);
     void addIdleAnimation();
     void startIdleSpecialTimer();
@@ -278,7 +288,10 @@ private:
     const engine::SkeletonData* data() const;
 
     std::vector<int> listenerIds_;
+    int specificTrack_ = -1;  // the track of the last specific start
     engine::TimerHandle idleSpecialTimer_;
+    engine::RoutineHandle moveLoopStart_;  // the move loop's delayed start
+    bool walking_ = false;                 // a movement started its move loop and sound
     bool started_ = false;
 };
 

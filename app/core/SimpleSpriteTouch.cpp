@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "app/audio/GameSettings.h"
 #include "app/camera/CameraZoom.h"
@@ -111,12 +112,20 @@ void SimpleSprite::touchStep() {
         moveBy(false);
         return;
     }
-    isAnimating = true;
+    // Nothing to play leaves the object free: marked as animating, it would wait for an end
+    // that never comes and ignore every later tap.
     auto touch = resolveTouchAnimation();
-    if (!touch) return;  // stays marked as animating until one of its animations ends
+    if (!touch) {
+        if (!specificTouchAnimation.empty())
+            engine::Log::warning(gameObject().name() + ": no touch animation \"" +
+                                 specificTouchAnimation + "\"");
+        return;
+    }
+    isAnimating = true;
     animationID = *touch;
     stopIdleAnimation();
-    if (_animationState) _animationState->setAnimation(0, animationID, false);
+    if (engine::AnimationState* state = _animationState())
+        state->setAnimation(0, animationID, false);
     playTouchSound();
 }
 
@@ -251,13 +260,21 @@ void SimpleSprite::moveBy(bool force) {
     }
     auto move = resolveMoveAnimation();
     if (!move) return;
-    stopIdleAnimation();
-    if (_animationState)
-        startRoutine([](SimpleSprite* self, std::string anim) -> Routine {
-            co_await engine::seconds(0.001f);
-            if (self->_animationState) self->_animationState->setAnimation(0, anim, true);
-        }(this, *move));
     isMoving = true;
+    // Already at its end point: the next step ends the movement; there is no walk to show.
+    if (moveEndPoint() == transform().position()) return;
+    // Asked again on the way (another tap, a new anchor) with the loop it walks with: the walk
+    // goes on; restarting the loop would announce an end before the arrival.
+    if (walking_ && currentAnimationName(0) == *move) return;
+    stopIdleAnimation();
+    cancelMoveLoopStart();
+    if (_animationState())
+        moveLoopStart_ = startRoutine([](SimpleSprite* self, std::string anim) -> Routine {
+            co_await engine::seconds(0.001f);
+            if (engine::AnimationState* state = self->_animationState())
+                state->setAnimation(0, anim, true);
+        }(this, *move));
+    walking_ = true;
     playMoveSound();
 }
 
@@ -277,12 +294,17 @@ void SimpleSprite::setNewMoveAnchor(const std::string& name) {
     moveAnchor = e ? e->find(name) : nullptr;
 }
 
-void SimpleSprite::movementStep() {
-    if (!isMoving) return;
+Vec3 SimpleSprite::moveEndPoint() const {
     Vec3 target =
         moveAnchor ? moveAnchor->transform().position() : initialPosition + movingDistance;
+    if (ignoreYAxis) target.y = transform().position().y;
+    return target;
+}
+
+void SimpleSprite::movementStep() {
+    if (!isMoving) return;
+    const Vec3 target = moveEndPoint();
     const Vec3 here = transform().position();
-    if (ignoreYAxis) target.y = here.y;
     const Vec3 delta = target - here;
     const float dist = delta.length();
     const float step = movingSpeed * (engine() ? engine()->deltaTime() : 0.f);
@@ -294,14 +316,22 @@ void SimpleSprite::movementStep() {
     }
 }
 
+void SimpleSprite::cancelMoveLoopStart() {
+    if (moveLoopStart_) stopRoutine(std::exchange(moveLoopStart_, {}));
+}
+
 void SimpleSprite::stopMoveAnimation() {
     isMoving = false;
-    if (currentAnimationID(0).find(MOVE_LOOP) == std::string::npos) {
+    cancelMoveLoopStart();
+    // A walk's looping sound ends with it, whatever track 0 plays by now; a forced movement
+    // started no sound, so one playing is not its to stop. The sound stops before the end is
+    // announced: what the scripts start on the arrival (another walk, a sound) stays on.
+    const bool moveLoop = currentAnimationName(0).find(MOVE_LOOP) != std::string::npos;
+    if (std::exchange(walking_, false) || moveLoop) stopSoundIfAllowed();
+    if (moveLoop)
+        _animationState()->clearTrack(0);  // announces the end and the return to idle
+    else
         post(SIMPLE_SPRITE_ANIMATION_ENDED);
-        return;
-    }
-    _animationState->clearTrack(0);
-    stopSoundIfAllowed();
 }
 
 bool SimpleSprite::isTouchOnSpriteInRect(float sx, float sy, float ex, float ey) const {
@@ -328,6 +358,9 @@ void SimpleSprite::playSound(const std::string& name, bool loop, const std::stri
     if (!source) return;
     const std::string path = "Sounds/" + folder + "/" + name;
     if (!clipExists(*e, path)) return;  // a sound without a clip plays nothing, silently
+    // The switches as they are now: an object set up while sounds were off, or before the limit
+    // changed, is heard at the level the settings ask for today.
+    GameSettings::setProperSoundsVolume(*source, soundVolume);
     source->clip = path;
     source->loop = loop;
     source->play();

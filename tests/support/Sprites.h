@@ -31,13 +31,20 @@ inline std::shared_ptr<const engine::SkeletonData> makeSkeleton(const SkeletonOu
     return data ? std::make_shared<const engine::SkeletonData>(std::move(*data)) : nullptr;
 }
 
+// A skeleton on `obj`, playing the outline's starting animation.
+inline engine::SkeletonAnimation& addSkeleton(engine::GameObject& obj,
+                                              const SkeletonOutline& outline) {
+    auto& skeleton = obj.addComponent<engine::SkeletonAnimation>();
+    skeleton.initialize(makeSkeleton(outline));
+    if (!outline.start.empty()) skeleton.state()->setAnimation(0, outline.start, outline.startLoop);
+    return skeleton;
+}
+
 // An object with a skeleton and a SimpleSprite, not yet started (tick a frame to start it).
 inline Brightfold::SimpleSprite& makeSprite(engine::Engine& e, const std::string& name,
                                             const SkeletonOutline& outline) {
     auto& obj = e.createObject(name);
-    auto& skeleton = obj.addComponent<engine::SkeletonAnimation>();
-    skeleton.initialize(makeSkeleton(outline));
-    if (!outline.start.empty()) skeleton.state()->setAnimation(0, outline.start, outline.startLoop);
+    addSkeleton(obj, outline);
     return obj.addComponent<Brightfold::SimpleSprite>();
 }
 

@@ -80,6 +80,17 @@ TEST_F(Playback, RepeatLoopsAndAnnouncesOneEndAfterTheLastPass) {
     EXPECT_EQ(s.currentAnimationID(), "barn_cow_idle_loop");
 }
 
+TEST_F(Playback, ALongFrameThatFinishesTheLastPassesStillEndsTheRepeatOnce) {
+    SimpleSprite& s = sprite(cow());
+    s.startSpecificAnimation("barn_cow_chew", 3);
+    w.seconds(0.6f);     // one pass of 0.5 s
+    w.engine.tick(1.f);  // passes two and three in one frame
+    EXPECT_EQ(policy.calls.back(), "ended:cow:barn_cow_chew");
+    EXPECT_FALSE(s.isAnimating);
+    w.frames(1);
+    EXPECT_EQ(s.currentAnimationID(), "barn_cow_idle_loop");
+}
+
 TEST_F(Playback, ARepeatOfZeroPlaysOnceSilently) {
     SimpleSprite& s = sprite(cow());
     s.startSpecificAnimation("barn_cow_moo", 0);
@@ -120,6 +131,40 @@ TEST_F(Playback, AndThenPlaysTheSecondOnlyWithACrossfade) {
     }
 }
 
+TEST_F(Playback, AChangedIdleLoopFollowsThePassUnderWayAndStays) {
+    SkeletonOutline outline = cow();
+    outline.animations.push_back({"barn_cow_idle_loop_night", 2});
+    SimpleSprite& s = sprite(outline);
+    w.seconds(0.5f);
+    s.changeIdleAnimation("barn_cow_idle_loop_night");
+    EXPECT_EQ(s.currentAnimationID(), "barn_cow_idle_loop");
+    w.seconds(1.6f);
+    EXPECT_EQ(s.currentAnimationID(), "barn_cow_idle_loop_night");
+    s.startSpecificAnimation("barn_cow_moo");
+    w.seconds(1.1f);
+    EXPECT_EQ(s.currentAnimationID(), "barn_cow_idle_loop_night");
+    EXPECT_EQ(policy.calls, (Calls{"began:cow:barn_cow_moo", "began:cow:barn_cow_moo",
+                                   "ended:cow:barn_cow_moo"}));
+}
+
+TEST_F(Playback, TrackFormAndThenQueuesTheSecondOnItsTrackAndLeavesTrackZeroIdling) {
+    testing_support::World fresh;
+    auto& p = fresh.engine.createObject("policy").addComponent<RecordingPolicy>();
+    SimpleSprite& s = testing_support::makeSprite(fresh.engine, "cow", cow(0.2f));
+    fresh.frames(1);
+    s.startSpecificAnimationOnTrackAndThen("barn_cow_moo", 1, 1, "barn_cow_chew");
+    EXPECT_EQ(s.currentAnimationID(1), "barn_cow_moo");  // at once
+    EXPECT_EQ(s.getSkeletonAnimation()->state()->queuedCount(1), 1);
+    EXPECT_EQ(s.nextAnimation, "");
+    fresh.seconds(1.5f);
+    EXPECT_EQ(p.calls,
+              (Calls{"began:cow:barn_cow_moo", "began:cow:barn_cow_moo", "ended:cow:barn_cow_moo",
+                     "began:cow:barn_cow_chew", "ended:cow:barn_cow_chew"}));
+    EXPECT_EQ(s.currentAnimationID(1), "");
+    EXPECT_EQ(s.currentAnimationID(0), "barn_cow_idle_loop");
+    EXPECT_FALSE(s.isAnimating);
+}
+
 TEST_F(Playback, ScriptStartReplacesTheTouchAnimationAtTheEndOfTheFrame) {
     SimpleSprite& s = sprite(cow());
     s.playTouchAnimation(0.f);
@@ -133,12 +178,19 @@ TEST_F(Playback, ScriptStartReplacesTheTouchAnimationAtTheEndOfTheFrame) {
 TEST_F(Playback, UnknownIdsAndSkinsChangeNothing) {
     SimpleSprite& s = sprite(cow());
     engine::LogCapture capture;
-    s.startSpecificAnimation("barn_cow_dance");
+    s.setNextAnimation("barn_cow_chew");
+    s.startSpecificAnimation("barn_cow_dance", 3);
+    s.startSpecificAnimationAndThen("barn_cow_dance", "barn_cow_moo");
+    s.startSpecificAnimationOnTrack("barn_cow_dance", 4, 2);
+    s.startSpecificAnimationOnTrackAndThen("barn_cow_dance", 2, 1, "barn_cow_moo");
     w.frames(2);
     EXPECT_TRUE(policy.calls.empty());
     EXPECT_FALSE(s.isAnimating);
     EXPECT_EQ(s.currentAnimationID(), "barn_cow_idle_loop");
     EXPECT_TRUE(capture.contains("barn_cow_dance"));
+    EXPECT_EQ(s.repeatOfCurrentAnimation, 0);
+    EXPECT_EQ(s.currentLoop, 0);
+    EXPECT_EQ(s.nextAnimation, "barn_cow_chew");  // still waits for the next start
 
     s.setSpecificSkin("winter");
     EXPECT_EQ(s.getSkinID(), "default");
@@ -241,6 +293,40 @@ TEST(SimpleSpriteStart, HiddenOnStartHidesTheSkeletonUntilAutoplayShowsIt) {
     EXPECT_TRUE(s.isHidden());
     w.seconds(0.6f);
     EXPECT_TRUE(s.getSkeletonAnimation()->rendererEnabled);
+}
+
+TEST(SimpleSpriteSkeleton, ASpriteOutlivesItsChildSkeleton) {
+    testing_support::World w;
+    auto& cow = w.engine.createObject("cow");
+    auto& body = w.engine.createObject("cow_body", &cow);
+    testing_support::addSkeleton(body, {{{"c_idle_loop", 1},
+                                         {"c_idle_special", 0.5f},
+                                         {"c_ontouch", 1},
+                                         {"c_moo", 1},
+                                         {"c_move_loop", 1}},
+                                        "c_idle_loop"});
+    auto& s = cow.addComponent<SimpleSprite>();
+    s.movingDistance = {1, 0, 0};
+    w.frames(1);
+    EXPECT_EQ(s.getSkeletonName(), "cow_body");
+    s.startSpecificAnimation("c_moo", 3);
+    w.frames(2);
+    w.engine.destroy(body);
+    w.frames(1);
+    EXPECT_EQ(s.getSkeletonAnimation(), nullptr);
+    // Every operation that reaches for the animation state finds none and plays nothing.
+    s.stopAnimation();
+    s.stopIdleAnimation();
+    s.playTouchAnimation(0.f);
+    s.startSpecificAnimationOnTrack("c_moo", 1, 1);
+    s.changeIdleAnimation("c_idle_loop");
+    s.moveBy();
+    s.moveBy(true);
+    w.seconds(30);  // idle-special ticks, the move step and its stop
+    s.stopMoveAnimation();
+    EXPECT_EQ(s.currentAnimationID(), "");
+    EXPECT_FALSE(s.isMoving);
+    s.setSkeletonAnimation(nullptr);
 }
 
 }  // namespace

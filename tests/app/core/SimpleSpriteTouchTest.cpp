@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,13 +27,18 @@ namespace {
 constexpr const char* kSheep = "farm_sheep_sprite";
 constexpr const char* kFolder = "Sounds/FarmScene/farm_sheep_sprite/";
 
-// Runs a hook inside the touch-began delivery, as a behaviour script would.
+// Runs hooks inside the touch-began and animation-ended deliveries, as a behaviour script would.
 struct ScriptPolicy : RecordingPolicy {
-    std::function<void(SimpleSprite*)> onTouch;
+    std::function<void(SimpleSprite*)> onTouch, onEnded;
     void handleTrigger_TouchBegan(const Notification& n, SimpleSprite* s,
                                   const std::string& id) override {
         RecordingPolicy::handleTrigger_TouchBegan(n, s, id);
         if (onTouch) onTouch(s);
+    }
+    void handleTrigger_AnimationEnded(const Notification& n, SimpleSprite* s,
+                                      const std::string& id) override {
+        RecordingPolicy::handleTrigger_AnimationEnded(n, s, id);
+        if (onEnded) onEnded(s);
     }
 };
 
@@ -153,15 +159,34 @@ TEST_F(SpriteTouch, TheTouchBeganHandlerDecidesTheAnimationOfThatPress) {
     EXPECT_EQ(s.currentAnimationID(), "farm_sheep_baa");
 }
 
-TEST_F(SpriteTouch, WithoutATouchAnimationAPressPostsCountsAndMarksTheObjectAnimating) {
-    SimpleSprite& s =
-        sheep({}, {{{"farm_sheep_idle_loop", 2}, {"farm_sheep_baa", 1}}, "farm_sheep_idle_loop"});
-    settle();
-    t.down({0, 0});
-    EXPECT_EQ(policy->calls, (Calls{"touch:farm_sheep_sprite:farm_sheep_idle_loop"}));
-    EXPECT_EQ(w.engine.trace().linesOf("analytics").size(), 1u);
-    EXPECT_TRUE(s.isAnimating);
-    EXPECT_EQ(s.currentAnimationID(), "farm_sheep_idle_loop");
+TEST_F(SpriteTouch, APressWithoutATouchAnimationPostsAndCountsAndLaterTapsStillAnswer) {
+    struct Case {
+        const char* override;  // specificTouchAnimation: empty, or misspelled
+        const char* fixed;     // the one set before the second tap
+    } cases[] = {{"", "farm_sheep_baa"}, {"farm_sheep_ontouch_colt", "farm_sheep_ontouch_cold"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.override);
+        const bool misspelled = *c.override;
+        SkeletonOutline outline{{{"farm_sheep_idle_loop", 2}, {"farm_sheep_baa", 1}},
+                                "farm_sheep_idle_loop"};
+        if (misspelled) outline.animations.push_back({"farm_sheep_ontouch_cold", 1});
+        SimpleSprite& s = sheep({}, outline);
+        s.specificTouchAnimation = c.override;
+        settle();
+        engine::LogCapture log;
+        t.tap({0, 0});
+        EXPECT_EQ(policy->calls, (Calls{"touch:farm_sheep_sprite:farm_sheep_idle_loop",
+                                        "release:farm_sheep_sprite:farm_sheep_idle_loop"}));
+        EXPECT_EQ(w.engine.trace().linesOf("analytics").size(), 1u);
+        EXPECT_FALSE(s.isAnimating);
+        EXPECT_EQ(s.currentAnimationID(), "farm_sheep_idle_loop");
+        EXPECT_EQ(log.contains(engine::LogLevel::Warning, "farm_sheep_ontouch_colt"), misspelled);
+        s.specificTouchAnimation = c.fixed;
+        t.tap({0, 0});
+        EXPECT_EQ(s.currentAnimationID(), c.fixed);
+        w.engine.destroy(s.gameObject());
+        w.frames(1);
+    }
 }
 
 TEST_F(SpriteTouch, ADragStaysInItsAreaWhileTheDragPositionFollowsTheFinger) {
@@ -319,6 +344,37 @@ TEST_F(SpriteTouch, TheVolumeAtStartFollowsTheSoundAndLimitSettings) {
     }
 }
 
+TEST_F(SpriteTouch, ASoundTakesTheSwitchesAsTheyAreWhenItPlays) {
+    struct Case {
+        const char* soundAtStart;
+        const char* limitAtStart;
+        float soundVolume;
+        const char* limitAtPlay;  // sounds are on by then
+        float heard;
+    } cases[] = {
+        {"off", "off", 0, "off", 1},     {"off", "off", 0, "on", 0.5f},
+        {"on", "off", 0, "on", 0.5f},    {"on", "on", 0, "off", 1},
+        {"off", "on", 0.8f, "on", 0.4f}, {"on", "on", 0.8f, "off", 0.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.soundAtStart << c.limitAtStart << c.soundVolume << c.limitAtPlay);
+        w.engine.settings().setString("isSoundOn", c.soundAtStart);
+        w.engine.settings().setString("isLimitOn", c.limitAtStart);
+        SimpleSprite& s = sheep();
+        s.soundVolume = c.soundVolume;
+        settle();
+        w.engine.settings().setString("isSoundOn", "on");
+        w.engine.settings().setString("isLimitOn", c.limitAtPlay);
+        s.playSound("farm_sheep_baa");
+        const auto played = t.events("sound");
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_FLOAT_EQ(played[0]["volume"].get<float>(), c.heard);
+        w.engine.destroy(s.gameObject());
+        w.frames(1);
+    }
+}
+
 TEST_F(SpriteTouch, BoxCollidersAreAddressedByTheirPositionOnTheObject) {
     SimpleSprite& s = sheep();
     t.box(s.gameObject(), {1, 1}, {2, 0});  // collider 1, right of the first
@@ -337,6 +393,82 @@ TEST_F(SpriteTouch, BoxCollidersAreAddressedByTheirPositionOnTheObject) {
     EXPECT_TRUE(s.disableCollider(1, false));
     t.tap({2, 0});
     EXPECT_FALSE(policy->calls.empty());
+}
+
+TEST_F(SpriteTouch, AWalkKeepsItsMoveLoopUntilItArrivesAndEndsOnce) {
+    const std::string moveEnd = "ended:farm_sheep_sprite:farm_sheep_move_loop";
+    // A specific animation on another track during the walk has repeat counters of its own.
+    for (bool otherTrack : {false, true}) {
+        SCOPED_TRACE(otherTrack);
+        SimpleSprite& s = sheep();
+        s.movingDistance = {3, 0, 0};  // three seconds: three passes of the move loop
+        s.soundMoveLoop = "farm_sheep_move_loop";
+        settle();
+        s.moveBy();
+        w.seconds(0.5f);
+        if (otherTrack) s.startSpecificAnimationOnTrack("farm_sheep_baa", 1, 1);
+        w.seconds(2.4f);
+        EXPECT_TRUE(s.isMoving);
+        EXPECT_EQ(s.currentAnimationID(), "farm_sheep_move_loop");
+        w.seconds(0.2f);
+        EXPECT_FALSE(s.isMoving);
+        EXPECT_NEAR(s.transform().position().x, 3, 1e-4);
+        EXPECT_EQ(std::count(policy->calls.begin(), policy->calls.end(), moveEnd), 1);
+        EXPECT_EQ(w.engine.trace().linesOf("sound_stop").size(), 1u);
+        w.frames(1);
+        EXPECT_EQ(s.currentAnimationID(), "farm_sheep_idle_loop");
+        w.engine.destroy(s.gameObject());
+        w.frames(1);
+    }
+}
+
+TEST_F(SpriteTouch, AMovementStopEndsItsOwnLoopAndSoundAndNothingElse) {
+    using Step = std::function<void(SimpleSprite&)>;
+    struct Case {
+        const char* what;
+        float distance;
+        bool force;
+        Step atStart, midway;
+        int moveLoops, moveSounds;
+        bool soundAfter;  // a sound still plays after the arrival
+    } cases[] = {
+        {"track 0 replaced midway", 2, false, nullptr,
+         [](SimpleSprite& s) { s.startSpecificAnimation("farm_sheep_baa"); }, 1, 1, false},
+        {"stopped before its loop began", 2, false, [](SimpleSprite& s) { s.stopMoveAnimation(); },
+         nullptr, 0, 1, false},
+        {"already at its end point", 0, false, nullptr, nullptr, 0, 0, false},
+        {"forced, beside a sound of its own", 1, true,
+         [](SimpleSprite& s) { s.playSound("farm_sheep_baa", true); }, nullptr, 0, 0, true},
+    };
+    auto count = [&](const char* kind, const char* field, const std::string& value) {
+        int n = 0;
+        for (auto& j : t.events(kind)) n += j[field] == value;
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimpleSprite& s = sheep();
+        s.movingDistance = {c.distance, 0, 0};
+        s.movingSpeed = 2;
+        s.soundMoveLoop = "farm_sheep_move_loop";
+        settle();
+        s.moveBy(c.force);
+        if (c.atStart) c.atStart(s);
+        w.seconds(0.5f);
+        if (c.midway) c.midway(s);
+        w.seconds(1.5f);
+        EXPECT_FALSE(s.isMoving);
+        EXPECT_EQ(count("anim_start", "anim", "farm_sheep_move_loop"), c.moveLoops);
+        EXPECT_EQ(count("sound", "clip", std::string(kFolder) + "farm_sheep_move_loop"),
+                  c.moveSounds);
+        EXPECT_EQ(s.audioSource->isPlaying(), c.soundAfter);
+        if (c.distance == 0) {
+            EXPECT_EQ(policy->calls, (Calls{"ended:farm_sheep_sprite:farm_sheep_idle_loop"}));
+            EXPECT_EQ(s.currentAnimationID(), "farm_sheep_idle_loop");
+        }
+        w.engine.destroy(s.gameObject());
+        w.frames(1);
+    }
 }
 
 TEST_F(SpriteTouch, MovementsHeadForTheAnchorOrTheDistanceAndEndAsAnimations) {
@@ -358,7 +490,7 @@ TEST_F(SpriteTouch, MovementsHeadForTheAnchorOrTheDistanceAndEndAsAnimations) {
         anchor.transform().setPosition({-1, 0.5f, 0});
         SimpleSprite& s = sheep();
         s.movingDistance = {1, 1, 0};
-        s.movingSpeed = 2;
+        s.movingSpeed = 0.5f;  // every walk lasts longer than one pass of the loop
         s.ignoreYAxis = c.ignoreY;
         s.soundMoveLoop = "farm_sheep_move_loop";
         if (c.anchor) s.moveAnchor = &anchor;
@@ -368,6 +500,8 @@ TEST_F(SpriteTouch, MovementsHeadForTheAnchorOrTheDistanceAndEndAsAnimations) {
         EXPECT_TRUE(s.isMoving);
         EXPECT_EQ(s.currentAnimationID(),
                   c.force ? "farm_sheep_idle_loop" : "farm_sheep_move_loop");
+        w.seconds(1.5f);
+        EXPECT_TRUE(s.isMoving);
         w.seconds(1.5f);
         EXPECT_FALSE(s.isMoving);
         const Vec3 p = s.transform().position();
@@ -380,6 +514,134 @@ TEST_F(SpriteTouch, MovementsHeadForTheAnchorOrTheDistanceAndEndAsAnimations) {
         w.engine.destroy(anchor);
         w.frames(1);
     }
+}
+
+TEST_F(SpriteTouch, StopAnimationEndsEveryTrackAndStopsTheSoundUnlessKept) {
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        SimpleSprite& s = sheep();
+        s.doNotStopSound = keep;
+        settle();
+        s.startSpecificAnimation("farm_sheep_baa");
+        s.startSpecificAnimationOnTrack("farm_sheep_ontouch_warm", 1, 2);
+        s.playSound("farm_sheep_ontouch_cold");
+        w.frames(1);
+        policy->calls.clear();
+        s.stopAnimation();
+        EXPECT_FALSE(s.isAnimating);
+        EXPECT_EQ(s.currentAnimationID(0), "");
+        EXPECT_EQ(s.currentAnimationID(2), "");
+        EXPECT_EQ(policy->calls, (Calls{"ended:farm_sheep_sprite:farm_sheep_baa",
+                                        "ended:farm_sheep_sprite:farm_sheep_ontouch_warm"}));
+        EXPECT_EQ(s.audioSource->isPlaying(), keep);
+        w.frames(1);
+        EXPECT_EQ(s.currentAnimationID(), "farm_sheep_idle_loop");
+        w.engine.destroy(s.gameObject());
+        w.frames(1);
+    }
+}
+
+TEST_F(SpriteTouch, AfterARepeatIsStoppedTheNextTouchEndsAndIdlesAsUsual) {
+    SimpleSprite& s = sheep();
+    settle();
+    s.startSpecificAnimation("farm_sheep_baa", 3);
+    w.seconds(1.5f);
+    s.stopAnimation();  // passes were still pending: no end to announce
+    EXPECT_EQ(std::count(policy->calls.begin(), policy->calls.end(),
+                         "ended:farm_sheep_sprite:farm_sheep_baa"),
+              0);
+    policy->calls.clear();
+    t.tap({0, 0});
+    w.seconds(1.1f);
+    EXPECT_EQ(policy->calls.back(), "ended:farm_sheep_sprite:farm_sheep_ontouch_cold");
+    EXPECT_EQ(s.currentAnimationID(), "farm_sheep_idle_loop");
+}
+
+TEST_F(SpriteTouch, AThumbnailStartIsAFullPressAtOnce) {
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked);
+        SimpleSprite& s = sheep();
+        s.touchDisabled = locked;
+        settle();
+        s.thumbStartAnimation();
+        const Calls pressed{"touch:farm_sheep_sprite:farm_sheep_idle_loop",
+                            "began:farm_sheep_sprite:farm_sheep_ontouch_cold"};
+        EXPECT_EQ(policy->calls, locked ? Calls{} : pressed);
+        EXPECT_EQ(w.engine.trace().linesOf("analytics").size(), locked ? 0u : 1u);
+        w.engine.destroy(s.gameObject());
+        w.frames(1);
+    }
+}
+
+TEST_F(SpriteTouch, MoveOnTouchWalksToTheNamedAnchorAndTapsOnTheWayDoNotRestartIt) {
+    auto& hidden = w.engine.createObject("hidden_anchor");
+    hidden.setActive(false);
+    auto& anchor = w.engine.createObject("sheep_anchor");
+    anchor.transform().setPosition({-3, 0, 0});
+    SimpleSprite& s = sheep();
+    s.soundMoveLoop = "farm_sheep_move_loop";
+    settle();
+    for (const char* missing : {"hidden_anchor", "no_such_anchor"}) {
+        s.setNewMoveAnchor(missing);
+        EXPECT_FALSE(s.moveAnchor) << missing;
+    }
+    s.setNewMoveAnchor("sheep_anchor");
+    EXPECT_EQ(s.moveAnchor.get(), &anchor);
+
+    s.playMoveAnimationOnTouch(0.5f);
+    EXPECT_TRUE(s.moveOnTouch);
+    w.seconds(0.4f);
+    EXPECT_TRUE(policy->calls.empty());
+    w.seconds(0.2f);
+    EXPECT_EQ(policy->calls.front(), "touch:farm_sheep_sprite:farm_sheep_idle_loop");
+    EXPECT_TRUE(s.isMoving);
+    for (float x : {-1.f, -2.f}) {  // the finger catches up with the sheep on its way
+        w.seconds(1.f);
+        t.tap({x, 0});
+    }
+    w.seconds(1.f);
+    EXPECT_FALSE(s.isMoving);
+    EXPECT_NEAR(s.transform().position().x, -3, 1e-4);
+    EXPECT_EQ(t.sequence({"anim_start"}),
+              (Calls{"anim_start:farm_sheep_move_loop", "anim_start:farm_sheep_idle_loop"}));
+    EXPECT_EQ(std::count(policy->calls.begin(), policy->calls.end(),
+                         "ended:farm_sheep_sprite:farm_sheep_move_loop"),
+              1);
+    EXPECT_EQ(t.events("sound").size(), 1u);
+    EXPECT_EQ(w.engine.trace().linesOf("analytics").size(), 3u);
+}
+
+TEST_F(SpriteTouch, AWalkStartedWhereTheLastOneArrivesKeepsItsSound) {
+    SimpleSprite& s = sheep();
+    s.movingDistance = {1, 0, 0};
+    s.movingSpeed = 0.5f;
+    s.soundMoveLoop = "farm_sheep_move_loop";
+    bool back = false;
+    policy->onEnded = [&](SimpleSprite* sprite) {
+        if (back || sprite->currentAnimationID() != "farm_sheep_move_loop") return;
+        back = true;
+        sprite->movingDistance = {};
+        sprite->moveBy();
+    };
+    settle();
+    s.moveBy();
+    w.seconds(2.5f);
+    EXPECT_TRUE(back);
+    EXPECT_TRUE(s.isMoving);
+    EXPECT_TRUE(s.audioSource->isPlaying());
+    w.seconds(2.5f);
+    EXPECT_NEAR(s.transform().position().x, 0, 1e-4);
+    EXPECT_FALSE(s.audioSource->isPlaying());
+}
+
+TEST_F(SpriteTouch, FlipMirrorsTheObjectAndFlipsBack) {
+    SimpleSprite& s = sheep();
+    s.transform().setLocalScale({2, 3, 1});
+    settle();
+    s.flip();
+    EXPECT_EQ(s.transform().localScale(), Vec3(-2, 3, 1));
+    s.flip();
+    EXPECT_EQ(s.transform().localScale(), Vec3(2, 3, 1));
 }
 
 }  // namespace
