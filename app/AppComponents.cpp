@@ -1,5 +1,6 @@
 #include "app/AppComponents.h"
 
+#include "app/audio/SoundComponents.h"
 #include "app/camera/CameraComponents.h"
 #include "app/core/CoreComponents.h"
 #include "app/devtools/DevtoolsComponents.h"
@@ -14,6 +15,7 @@ namespace Brightfold {
 void registerAppComponents(engine::ComponentRegistry& registry) {
     registerCoreComponents(registry);
     registerCameraComponents(registry);
+    registerSoundComponents(registry);
     registerTextComponents(registry);
     registerServicesComponents(registry);
     registerDevtoolsComponents(registry);
