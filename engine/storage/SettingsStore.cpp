@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -375,8 +376,10 @@ bool SettingsStore::parse(const std::string& text, Document& out, std::string& w
         return false;
     };
     try {
-        json doc = json::parse(text, nullptr, false);
-        if (doc.is_discarded()) return fail("not valid JSON");
+        std::string invalid;
+        const std::optional<json> parsed = JsonReader::parse(text, invalid);
+        if (!parsed) return fail(invalid);
+        const json& doc = *parsed;
         if (!doc.is_object()) return fail("not a JSON object");
         auto version = doc.find("version");
         if (version == doc.end() || !version->is_number_integer() ||
