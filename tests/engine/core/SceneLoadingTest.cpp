@@ -98,6 +98,7 @@ TEST_F(SceneLoading, BadContentIsReportedOnceAndTheSceneStays) {
         {"BadReference", "scenes/BadReference.json: A: Holder.target: no object at @A/missing"},
         {"WrongValue", "scenes/WrongValue.json: A: Holder.count: expected a whole number"},
         {"Malformed", "scenes/Malformed.json: not valid JSON at byte 25"},
+        {"MarkedByHand", "scenes/MarkedByHand.json: A: unknown object field \"$template\""},
         {"MissingTemplate", "template \"Prefabs/Nope\": not found"},
         {"EscapingTemplate", "\"template\" must be a resource path"},
         {"SelfTemplate", "templates nest too deeply"},
@@ -112,6 +113,42 @@ TEST_F(SceneLoading, BadContentIsReportedOnceAndTheSceneStays) {
             << c.scene << ": " << (capture.lines().empty() ? "" : capture.lines()[0].text);
         EXPECT_EQ(w.engine.sceneName(), "Good");
         EXPECT_NE(holder("SceneGameObjects/pig"), nullptr);
+    }
+}
+
+TEST_F(SceneLoading, FaultsInsideATemplateNameTheTemplateFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"TemplateFieldFault",
+         "scenes/TemplateFieldFault.json: barn_1/door: Holder.lable: unknown field "
+         "(in template Prefabs/BadField.json)"},
+        {"TemplateObjectFault",
+         "scenes/TemplateObjectFault.json: barn_1/door: unknown object field \"colour\" "
+         "(in template Prefabs/BadObject.json)"},
+        {"NestedTemplateFault",
+         "scenes/NestedTemplateFault.json: yard/barn_2/door: Holder.lable: unknown field "
+         "(in template Prefabs/BadField.json)"},
+        // A child the scene adds to an instance is the scene's own.
+        {"InstanceChildFault",
+         "scenes/InstanceChildFault.json: cloud_1/extra: unknown object field \"colour\""},
+    };
+    for (const auto& [scene, line] : cases) {
+        LogCapture capture;
+        EXPECT_FALSE(w.engine.loadSceneNow(scene));
+        ASSERT_EQ(capture.lines().size(), 1u) << scene;
+        EXPECT_EQ(capture.lines()[0].text, line);
+    }
+    LogCapture capture;
+    EXPECT_EQ(w.engine.instantiate("Prefabs/BadField"), nullptr);
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].text,
+              "Prefabs/BadField.json: barn/door: Holder.lable: unknown field");
+}
+
+TEST_F(SceneLoading, ChildrenAnInstanceAddsMayBeTemplatesToo) {
+    ASSERT_TRUE(w.engine.loadSceneNow("InstanceChildren"));
+    for (const char* path : {"cloud_1/inner", "cloud_1/puff/deep"}) {
+        ASSERT_NE(holder(path), nullptr) << path;
+        EXPECT_EQ(holder(path)->label, "from template");
     }
 }
 
