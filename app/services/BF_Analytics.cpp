@@ -20,6 +20,14 @@ engine::Ref<BF_Analytics>& slot() {
     return instance;
 }
 
+// Made once per engine by the first instance that wakes: from then on every scene load makes
+// sure the instance exists, as the service is used from any scene.
+struct AcquireOnSceneLoad {
+    explicit AcquireOnSceneLoad(engine::Engine& e) {
+        e.addSceneLoadHook([](std::string_view) { BF_Analytics::AcquireInstance(); });
+    }
+};
+
 bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool isLowerOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
@@ -143,13 +151,15 @@ BF_Analytics* BF_Analytics::AcquireInstance() {
 }
 
 void BF_Analytics::awake() {
-    if (instance() == this) return;
+    engine::Engine* e = engine();
+    if (instance() == this || !e) return;
+    e->room<AcquireOnSceneLoad>();
     if (instance()) {
-        if (engine::Engine* e = engine()) e->destroy(gameObject());
+        e->destroy(gameObject());
         return;
     }
     slot() = engine::Ref<BF_Analytics>(this);
-    if (engine::Engine* e = engine()) e->dontDestroyOnLoad(gameObject());
+    e->dontDestroyOnLoad(gameObject());
 }
 
 void BF_Analytics::onDestroy() {

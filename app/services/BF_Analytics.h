@@ -6,8 +6,8 @@
 //   BF_Analytics::TrackCustomEvent("MORE_APPS_BUTTON_CLICKED",
 //       BF_Analytics::eventData.Clear().AddStringParameter("app_name", name));
 //
-// One app-wide instance (made on first use, kept across scenes) asks the service to write its
-// queued events when it goes.
+// One app-wide instance (made on first use, kept across scenes, made again at a scene load if it
+// went) asks the service to write its queued events when it goes.
 #include <map>
 #include <optional>
 #include <string>

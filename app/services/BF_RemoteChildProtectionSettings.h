@@ -15,7 +15,7 @@ public:
     static const char* TypeName() { return "BF_RemoteChildProtectionSettings"; }
     static constexpr const char* PATH = "/childprotection/childprotection.php";
     static constexpr const char* STORED_SETTINGS_KEY = "cached_childprotection_settings_json";
-    // The endpoint on the "child_protection" host.
+    // The endpoint on the app-configuration host ("app_config"), beside the general settings.
     static std::string URL();
 
     const BF_ChildProtectionSettingsVO& SettingsVO() const { return settingsVO; }

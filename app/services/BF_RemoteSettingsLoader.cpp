@@ -7,6 +7,7 @@
 #include "app/services/BF_HelperToCommonUtilsAdapter.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Network.h"
@@ -41,31 +42,6 @@ struct BF_RemoteSettingsLoader::Core {
 };
 
 namespace {
-
-// Nesting depth of the JSON text, counted before parsing so a deep document costs nothing.
-bool nestingWithin(std::string_view text, int maxDepth) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > maxDepth) return false;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return true;
-}
 
 // Why the adapter's response rule failed a response, for the log line.
 std::string failureReason(const engine::WebResult& r) {
@@ -148,21 +124,13 @@ bool BF_RemoteSettingsLoader::ParseDocument(std::string_view text, nlohmann::jso
         why = "larger than " + std::to_string(kMaxStoredBytes) + " bytes";
         return false;
     }
-    if (!nestingWithin(text, kMaxDepth)) {
-        why = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
-        return false;
-    }
-    // The parser also refuses text that is not valid UTF-8.
-    nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded()) {
-        why = "not valid JSON";
-        return false;
-    }
-    if (!doc.is_object()) {
+    auto doc = engine::JsonReader::parse(text, why, kMaxDepth);
+    if (!doc) return false;
+    if (!doc->is_object()) {
         why = "not a JSON object";
         return false;
     }
-    out = std::move(doc);
+    out = std::move(*doc);
     return true;
 }
 

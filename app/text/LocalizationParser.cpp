@@ -9,6 +9,7 @@ namespace Brightfold {
 
 namespace {
 
+constexpr std::string_view kKeyWord = "string:";
 constexpr std::string_view kKeyPrefix = "string: \"";
 constexpr std::string_view kTextPrefix = "translation: \"";
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -36,14 +37,11 @@ public:
 
     void line(std::string_view raw, size_t number) {
         number_ = number;
-        if (raw.size() > LocalizationParser::MAX_LINE_BYTES)
-            return fault("line longer than " + std::to_string(LocalizationParser::MAX_LINE_BYTES) +
-                         " bytes skipped");
-        if (raw.find('\0') != std::string_view::npos) return fault("line with a NUL byte skipped");
-        if (!LocalizationParser::isValidUtf8(raw)) return fault("line with invalid UTF-8 skipped");
         const std::string_view s = trim(raw);
+        if (const std::string why = faultOf(raw); !why.empty()) return faultyLine(s, why);
         if (s.starts_with(kKeyPrefix)) return keyLine(s);
         if (s.starts_with(kTextPrefix)) return textLine(s);
+        if (s.starts_with(kKeyWord)) faultyLine(s, "expected string: \"key\"; line skipped");
     }
 
     void finish() {
@@ -52,19 +50,31 @@ public:
     size_t added() const { return added_; }
 
 private:
+    static std::string faultOf(std::string_view raw) {
+        if (raw.size() > LocalizationParser::MAX_LINE_BYTES)
+            return "line longer than " + std::to_string(LocalizationParser::MAX_LINE_BYTES) +
+                   " bytes skipped";
+        if (raw.find('\0') != std::string_view::npos) return "line with a NUL byte skipped";
+        if (!LocalizationParser::isValidUtf8(raw)) return "line with invalid UTF-8 skipped";
+        return {};
+    }
+
+    // A faulty key line still ends the open entry, so the next text cannot land on its key.
+    void faultyLine(std::string_view s, const std::string& why) {
+        fault(why);
+        if (s.starts_with(kKeyWord) && key_) untranslated();
+    }
+
     // The text between the opening quote after the prefix and the closing quote at the end.
-    std::optional<std::string> quoted(std::string_view s, std::string_view prefix) {
-        if (s.size() <= prefix.size() || s.back() != '"') {
-            fault("no closing quote; line skipped");
-            return std::nullopt;
-        }
+    static std::optional<std::string> quoted(std::string_view s, std::string_view prefix) {
+        if (s.size() <= prefix.size() || s.back() != '"') return std::nullopt;
         return LocalizationParser::unescape(s.substr(prefix.size(), s.size() - prefix.size() - 1));
     }
 
     void keyLine(std::string_view s) {
         auto key = quoted(s, kKeyPrefix);
-        if (!key) return;
-        if (key->empty()) return fault("empty key; line skipped");
+        if (!key) return faultyLine(s, "no closing quote; line skipped");
+        if (key->empty()) return faultyLine(s, "empty key; line skipped");
         if (key_) untranslated();
         key_ = std::move(*key);
         keyLine_ = number_;
@@ -72,7 +82,7 @@ private:
 
     void textLine(std::string_view s) {
         auto text = quoted(s, kTextPrefix);
-        if (!text) return;
+        if (!text) return fault("no closing quote; line skipped");
         if (!key_) {
             engine::Log::error("couldn't find key of : " + forLog(*text) + where(number_));
             return;

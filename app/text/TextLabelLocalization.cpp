@@ -55,20 +55,25 @@ TextLabelLocalization::FontChoice TextLabelLocalization::fontFor(std::string_vie
 }
 
 void TextLabelLocalization::start() {
-    auto* mesh = gameObject().getComponent<engine::TextMesh>();
-    if (!mesh) {
+    label = gameObject().getComponent<engine::TextMesh>();
+    if (!label) labelUI = gameObject().getComponent<engine::UIText>();
+    if (!label && !labelUI) {
         engine::Log::warning(gameObject().path() + ": TextLabelLocalization has no text to show");
         return;
     }
-    label = mesh;
     const std::string language = LanguageCodes::getLanguage();
     const FontChoice font = fontFor(language);
-    mesh->font = font.font;
-    mesh->fontSize = std::max(MIN_FONT_SIZE, mesh->fontSize + font.sizeChange);
+    std::string& fontName = label ? label->font : labelUI->font;
+    int& fontSize = label ? label->fontSize : labelUI->fontSize;
+    fontName = font.font;
+    fontSize = std::max(MIN_FONT_SIZE, fontSize + font.sizeChange);
     if (font.moveDown) moveDownInOwnSpace(transform(), RUSSIAN_DROP);
-    initialFontSize = mesh->fontSize;
+    initialFontSize = fontSize;
     TextLocalization::LoadLanguage(language);
-    wrapTextMesh(mesh, TextLocalization::GetText(mesh->text), lebelLenght);
+    if (label)
+        wrapTextMesh(label.get(), TextLocalization::GetText(label->text), lebelLenght);
+    else
+        labelUI->text = TextLocalization::GetText(labelUI->text);
 }
 
 void TextLabelLocalization::wrapTextMesh(engine::TextMesh* mesh, std::string_view text,

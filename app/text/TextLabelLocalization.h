@@ -1,14 +1,17 @@
 #pragma once
-// A text label placed in a scene carries its localization key as text. When it starts it takes the
-// font of the device language, swaps the key for the translation, wraps it into rows no wider
-// than lebelLenght (compared with the half-width of the rendered text) and lowers the font size
-// when the longest row holds more than maxLettersPerRow characters.
+// A text label placed in a scene carries its localization key as text: a text mesh or, without
+// one, a UI text. When it starts it takes the font of the device language and swaps the key for
+// the translation. A text mesh's translation is wrapped into rows no wider than lebelLenght
+// (compared with the half-width of the rendered text), and its font size lowered when the longest
+// row holds more than maxLettersPerRow characters; a UI text is laid out by its rect transform.
+// The font is all a text is drawn with here, so taking it takes its material too.
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/UIText.h"
 
 namespace Brightfold {
 
@@ -19,6 +22,7 @@ public:
     float maxLettersPerRow = 0;  // characters a row holds at initialFontSize; 0: no size change
 
     engine::Ref<engine::TextMesh> label;
+    engine::Ref<engine::UIText> labelUI;  // used when there is no text mesh
     int initialFontSize = 0;
 
     static constexpr const char* BUILTIN_FONT = "Arial.ttf";

@@ -1,5 +1,9 @@
 #include "engine/analytics/Analytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <ctime>
 #include <system_error>
@@ -7,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/privacy/DataPrivacy.h"
 
 namespace engine {
 
@@ -50,6 +55,21 @@ std::string utcText(std::chrono::system_clock::time_point t) {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &parts);
     return buf;
+}
+
+// The events file for appending, readable by the user alone whatever made it; its size in size.
+std::FILE* openPrivate(const std::filesystem::path& path, std::size_t& size) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    std::FILE* f = nullptr;
+    if (::fchmod(fd, 0600) == 0 && ::fstat(fd, &st) == 0) f = ::fdopen(fd, "ab");
+    if (!f) {
+        ::close(fd);
+        return nullptr;
+    }
+    size = static_cast<std::size_t>(st.st_size);
+    return f;
 }
 
 }  // namespace
@@ -102,9 +122,11 @@ bool Analytics::underRateLimit() {
     return true;
 }
 
+bool Analytics::enabled() const { return enabled_ && !DataPrivacy::of(engine_).optOut(); }
+
 AnalyticsResult Analytics::customEvent(std::string_view name,
                                        const std::map<std::string, std::string>& params) {
-    if (!enabled_) return AnalyticsResult::AnalyticsDisabled;
+    if (!enabled()) return AnalyticsResult::AnalyticsDisabled;
     if (const AnalyticsResult r = check(name, params); r != AnalyticsResult::Ok) return r;
     if (!underRateLimit()) return AnalyticsResult::TooManyRequests;
 
@@ -150,23 +172,40 @@ bool Analytics::flush() {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     const std::filesystem::path path = filePath();
-    std::FILE* f = std::fopen(path.c_str(), "ab");
-    bool ok = f != nullptr;
-    if (f) {
-        for (const auto& line : queue_) {
-            ok = ok && std::fwrite(line.data(), 1, line.size(), f) == line.size();
-            ok = ok && std::fputc('\n', f) != EOF;
-        }
-        ok = std::fclose(f) == 0 && ok;
-    }
+    bool ok = true;
+    while (ok && !queue_.empty()) ok = appendWhatFits(path);
     if (!ok) {
         if (!warnedWrite_) Log::warning("Analytics: cannot write " + path.string());
         warnedWrite_ = true;
         return false;
     }
     warnedWrite_ = false;
-    queue_.clear();
     return true;
+}
+
+// Appends queued lines while the file has room (an empty file takes at least one), then moves a
+// full file aside for the lines still waiting.
+bool Analytics::appendWhatFits(const std::filesystem::path& path) {
+    std::size_t size = 0;
+    std::FILE* f = openPrivate(path, size);
+    if (!f) return false;
+    std::size_t written = 0;
+    bool ok = true;
+    for (const std::string& line : queue_) {
+        if (size > 0 && size + line.size() + 1 > fileLimit_) break;
+        ok = std::fwrite(line.data(), 1, line.size(), f) == line.size() &&
+             std::fputc('\n', f) != EOF;
+        if (!ok) break;
+        size += line.size() + 1;
+        ++written;
+    }
+    // What reached a file that closed cleanly is kept; the rest is tried again.
+    if (std::fclose(f) != 0) return false;
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(written));
+    if (!ok) return false;
+    if (queue_.empty()) return true;
+    const std::filesystem::path old = path.string() + kOldFileSuffix;
+    return ::rename(path.c_str(), old.c_str()) == 0;
 }
 
 }  // namespace engine

@@ -5,6 +5,11 @@
 // object per line; written on flush(), when enough are queued, and when the engine goes).
 // Nothing leaves the device.
 //
+// The file is a child's tap history: it is readable by the user alone (0600), and it is bounded:
+// when it would grow past the file limit it becomes "analytics.jsonl.1" (replacing the one
+// before) and a new file starts, so at most two limits' worth of the newest events are kept.
+// While the user has opted out (engine/privacy) no event is recorded anywhere.
+//
 //   engine.room<engine::Analytics>().customEvent("BF_ANIMATIONS", {{"Scene", "FarmScene"}});
 //
 // An event is checked before it is kept; the result says why one was dropped.
@@ -42,7 +47,9 @@ public:
     static constexpr int kMaxEventsPerMinute = 300;      // of real time
     static constexpr std::size_t kFlushEvery = 32;
     static constexpr std::size_t kMaxQueued = 1000;  // kept while the file cannot be written
+    static constexpr std::size_t kFileLimit = 1u << 20;
     static constexpr const char* kFileName = "analytics.jsonl";
+    static constexpr const char* kOldFileSuffix = ".1";
 
     static Analytics& of(Engine& engine);
     explicit Analytics(Engine& engine) : engine_(engine) {}
@@ -54,7 +61,8 @@ public:
     AnalyticsResult customEvent(std::string_view name,
                                 const std::map<std::string, std::string>& params);
 
-    bool enabled() const { return enabled_; }
+    // Switched on and the user has not opted out.
+    bool enabled() const;
     // A disabled service drops every event and writes nothing.
     void setEnabled(bool on) { enabled_ = on; }
 
@@ -62,7 +70,10 @@ public:
     void setDataFolder(std::filesystem::path folder);
     const std::filesystem::path& dataFolder() const { return folder_; }
     std::filesystem::path filePath() const;
-    // Appends the queued events to the file; false when it could not be written (they stay queued).
+    // Bytes one events file may hold.
+    void setFileLimit(std::size_t bytes) { fileLimit_ = bytes; }
+    // Appends the queued events to the file; false when it could not be written (what was not
+    // written stays queued).
     bool flush();
     std::size_t queuedCount() const { return queue_.size(); }
 
@@ -71,10 +82,12 @@ private:
                           const std::map<std::string, std::string>& params) const;
     bool underRateLimit();
     std::string fileLine(std::string_view name, const std::string& paramsJson) const;
+    bool appendWhatFits(const std::filesystem::path& path);
 
     Engine& engine_;
     bool enabled_ = true;
     std::filesystem::path folder_;
+    std::size_t fileLimit_ = kFileLimit;
     std::deque<std::string> queue_;
     std::deque<double> recent_;  // real times of the events of the last minute
     bool warnedWrite_ = false;

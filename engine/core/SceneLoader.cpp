@@ -12,6 +12,9 @@ using nlohmann::json;
 
 namespace {
 constexpr int kMaxTemplateDepth = 16;
+// Set by the loader on every node that came from a template file: the file, for messages. A file
+// that holds the key is refused.
+constexpr const char* kSourceKey = "$template";
 
 std::string nodeName(const json& node) {
     auto it = node.find("name");
@@ -21,7 +24,7 @@ std::string nodeName(const json& node) {
 // Merges an instance's or override's fields into a node of the template.
 void mergeInto(json& base, const json& patch) {
     for (auto& [key, value] : patch.items()) {
-        if (key == "template" || key == "overrides" || key == "path") continue;
+        if (key == "template" || key == "overrides" || key == "path" || key == kSourceKey) continue;
         if (key == "components" && value.is_array() && base.contains("components") &&
             base["components"].is_array()) {
             for (auto& comp : value) {
@@ -63,8 +66,12 @@ json* findNode(json& node, std::string_view path) {
 }
 }  // namespace
 
-bool SceneLoader::fail(const std::string& objectPath, const std::string& what) {
-    if (!failed_) Log::error(file_ + (objectPath.empty() ? "" : ": " + objectPath) + ": " + what);
+bool SceneLoader::fail(const std::string& objectPath, const std::string& what,
+                       const std::string& templateFile) {
+    const std::string in =
+        templateFile.empty() || templateFile == file_ ? "" : " (in template " + templateFile + ")";
+    if (!failed_)
+        Log::error(file_ + (objectPath.empty() ? "" : ": " + objectPath) + ": " + what + in);
     failed_ = true;
     return false;
 }
@@ -96,54 +103,71 @@ std::unique_ptr<GameObject> SceneLoader::buildTemplate(std::string_view path) {
     return std::move(objects->front());
 }
 
-bool SceneLoader::expand(json& node, int depth) {
-    if (!node.is_object()) return fail("", "an object entry must be a JSON object");
-    if (node.contains("template")) {
-        if (depth > kMaxTemplateDepth) return fail(nodeName(node), "templates nest too deeply");
-        const json& ref = node["template"];
-        if (!ref.is_string() || !Resources::isSafePath(ref.get<std::string>()))
-            return fail(nodeName(node), "\"template\" must be a resource path");
-        std::string error;
-        const json* base = engine_.resources().json(ref.get<std::string>(), &error);
-        if (!base)
-            return fail(nodeName(node), "template \"" + ref.get<std::string>() + "\": " + error);
-        json merged = *base;
-        if (!expand(merged, depth + 1)) return false;
-        mergeInto(merged, node);
-        if (node.contains("overrides")) {
-            if (!node["overrides"].is_array())
-                return fail(nodeName(node), "\"overrides\" must be an array");
-            for (auto& o : node["overrides"]) {
-                if (!o.is_object() || !o.contains("path") || !o["path"].is_string())
-                    return fail(nodeName(node), "an override needs a \"path\"");
-                json* target = findNode(merged, o["path"].get<std::string>());
-                if (!target)
-                    return fail(nodeName(node),
-                                "override path \"" + o["path"].get<std::string>() + "\" not found");
-                mergeInto(*target, o);
-            }
+bool SceneLoader::expand(json& node, int depth, const std::string& source) {
+    if (!node.is_object()) return fail("", "an object entry must be a JSON object", source);
+    if (node.contains(kSourceKey))
+        return fail(nodeName(node), std::string("unknown object field \"") + kSourceKey + "\"",
+                    source);
+    if (!expandChildren(node, depth, source)) return false;
+    if (node.contains("template")) return expandTemplate(node, depth, source);
+    if (!source.empty()) node[kSourceKey] = source;
+    return true;
+}
+
+bool SceneLoader::expandChildren(json& node, int depth, const std::string& source) {
+    if (!node.contains("children")) return true;
+    if (!node["children"].is_array())
+        return fail(nodeName(node), "\"children\" must be an array", source);
+    for (auto& c : node["children"])
+        if (!expand(c, depth, source)) return false;
+    return true;
+}
+
+// Replaces an instance by its template with the instance's fields, children and overrides
+// merged in; those were expanded first, as parts of the instance's own file.
+bool SceneLoader::expandTemplate(json& node, int depth, const std::string& source) {
+    if (depth > kMaxTemplateDepth) return fail(nodeName(node), "templates nest too deeply", source);
+    const json& ref = node["template"];
+    if (!ref.is_string() || !Resources::isSafePath(ref.get<std::string>()))
+        return fail(nodeName(node), "\"template\" must be a resource path", source);
+    std::string error;
+    const json* base = engine_.resources().json(ref.get<std::string>(), &error);
+    if (!base)
+        return fail(nodeName(node), "template \"" + ref.get<std::string>() + "\": " + error,
+                    source);
+    json merged = *base;
+    if (!expand(merged, depth + 1, ref.get<std::string>() + ".json")) return false;
+    mergeInto(merged, node);
+    if (node.contains("overrides")) {
+        if (!node["overrides"].is_array())
+            return fail(nodeName(node), "\"overrides\" must be an array", source);
+        for (auto& o : node["overrides"]) {
+            if (!o.is_object() || !o.contains("path") || !o["path"].is_string())
+                return fail(nodeName(node), "an override needs a \"path\"", source);
+            if (!expandChildren(o, depth, source)) return false;
+            json* target = findNode(merged, o["path"].get<std::string>());
+            if (!target)
+                return fail(nodeName(node),
+                            "override path \"" + o["path"].get<std::string>() + "\" not found",
+                            source);
+            mergeInto(*target, o);
         }
-        node = std::move(merged);
-        return true;  // the template's children were expanded with it
     }
-    if (node.contains("children")) {
-        if (!node["children"].is_array())
-            return fail(nodeName(node), "\"children\" must be an array");
-        for (auto& c : node["children"])
-            if (!expand(c, depth)) return false;
-    }
+    node = std::move(merged);
     return true;
 }
 
 std::unique_ptr<GameObject> SceneLoader::create(const json& node, GameObject* parent) {
-    static const char* kKeys[] = {"name",  "active", "position",   "rotation",
-                                  "scale", "layer",  "components", "children"};
+    static const char* kKeys[] = {"name",  "active",     "position", "rotation", "scale",
+                                  "layer", "components", "children", kSourceKey};
     auto obj = std::unique_ptr<GameObject>(new GameObject(engine_, nodeName(node)));
     obj->staged_ = parent == nullptr;
     const std::string path = parent ? parent->path() + "/" + obj->name_ : obj->name_;
+    const std::string source = node.value(kSourceKey, "");
+    const auto fail = [&](const std::string& what) { this->fail(path, what, source); };
     for (auto& [key, value] : node.items()) {
         if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
-            fail(path, "unknown object field \"" + key + "\"");
+            fail("unknown object field \"" + key + "\"");
             return nullptr;
         }
     }
@@ -167,28 +191,28 @@ std::unique_ptr<GameObject> SceneLoader::create(const json& node, GameObject* pa
             err = "unknown layer " + l.dump();
     }
     if (!err.empty()) {
-        fail(path, err);
+        fail(err);
         return nullptr;
     }
     if (node.contains("components")) {
         if (!node["components"].is_array()) {
-            fail(path, "\"components\" must be an array");
+            fail("\"components\" must be an array");
             return nullptr;
         }
         for (auto& comp : node["components"]) {
             if (!comp.is_object() || !comp.contains("type") || !comp["type"].is_string()) {
-                fail(path, "a component needs a \"type\"");
+                fail("a component needs a \"type\"");
                 return nullptr;
             }
             const std::string type = comp["type"].get<std::string>();
             const ComponentType* t = engine_.registry().find(type);
             if (!t) {
-                fail(path, "unknown component type \"" + type + "\"");
+                fail("unknown component type \"" + type + "\"");
                 return nullptr;
             }
             auto c = t->create();
             c->gameObject_ = obj.get();
-            pending_.push_back({c.get(), &comp, type});
+            pending_.push_back({c.get(), &comp, type, source});
             obj->components_.push_back(std::move(c));
         }
     }
@@ -227,13 +251,13 @@ bool SceneLoader::assignFields() {
             if (key == "type") continue;
             if (key == "enabled") {
                 if (auto err = readField(value, p.component->enabled_); !err.empty())
-                    return fail(path, p.type + ".enabled: " + err);
+                    return fail(path, p.type + ".enabled: " + err, p.source);
                 continue;
             }
             const FieldInfo* f = t->field(key);
-            if (!f) return fail(path, p.type + "." + key + ": unknown field");
+            if (!f) return fail(path, p.type + "." + key + ": unknown field", p.source);
             if (auto err = f->assign(*p.component, value, resolver); !err.empty())
-                return fail(path, p.type + "." + key + ": " + err);
+                return fail(path, p.type + "." + key + ": " + err, p.source);
         }
     }
     return true;
@@ -247,7 +271,7 @@ std::optional<SceneLoader::Objects> SceneLoader::build(const json& objects) {
         expanded_.reserve(objects.size());  // pending_ points into these nodes
         for (auto& node : objects) {
             expanded_.push_back(node);
-            if (!expand(expanded_.back(), 0)) return std::nullopt;
+            if (!expand(expanded_.back(), 0, "")) return std::nullopt;
         }
         Objects built;
         building_ = &built;

@@ -1,8 +1,9 @@
 #pragma once
 // Builds objects from scene files (content/scenes/<Name>.json) and templates (content/<path>.json)
-// without waking them. Any fault (malformed JSON, unknown type or field, a wrong value, a bad
-// reference, a missing template) gives one log line naming the file, the object path and the
-// field, and nothing is built.
+// without waking them. Any fault (malformed JSON, nesting past the JSON reader's depth limit,
+// unknown type or field, a wrong value, a bad reference, a missing template) gives one log line
+// naming the file, the object path, the field and, for an object that came from a template, the
+// template file; nothing is built.
 //
 // Object form:
 //   {"name": "pig", "active": true, "position": [x, y, z], "rotation": [x, y, z],
@@ -41,13 +42,18 @@ private:
         Component* component;
         const nlohmann::json* fields;
         std::string type;
+        std::string source;  // the template file it came from, if any
     };
     std::optional<Objects> build(const nlohmann::json& objects);
-    bool expand(nlohmann::json& node, int depth);
+    // source: the template file the node was read from ("" for the file being loaded).
+    bool expand(nlohmann::json& node, int depth, const std::string& source);
+    bool expandChildren(nlohmann::json& node, int depth, const std::string& source);
+    bool expandTemplate(nlohmann::json& node, int depth, const std::string& source);
     std::unique_ptr<GameObject> create(const nlohmann::json& node, GameObject* parent);
     bool assignFields();
     GameObject* resolve(std::string_view ref, GameObject& holder) const;
-    bool fail(const std::string& objectPath, const std::string& what);
+    bool fail(const std::string& objectPath, const std::string& what,
+              const std::string& templateFile = "");
 
     Engine& engine_;
     std::string file_;

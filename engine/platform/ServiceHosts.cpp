@@ -1,8 +1,11 @@
 #include "engine/platform/ServiceHosts.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -21,6 +24,11 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+// A value for a message, cut to a readable length.
+std::string inQuotes(std::string_view value) {
+    return "\"" + std::string(value.substr(0, 200)) + "\"";
+}
+
 bool hostChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-';
 }
@@ -31,12 +39,6 @@ bool pathChar(char c) {
     const auto u = static_cast<unsigned char>(c);
     if (u <= 0x20 || u >= 0x7f) return false;
     return std::string_view("\"'<>\\^`{|}?#").find(c) == std::string_view::npos;
-}
-
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
 }
 
 }  // namespace
@@ -80,7 +82,8 @@ void ServiceHosts::readFile(Engine& engine) {
                 Log::error("ServiceHosts: \"" + name + "\" is not a text; left empty");
                 continue;
             }
-            if (auto why = set(name, value.get<std::string>())) Log::error("ServiceHosts: " + *why);
+            if (auto why = assign(name, value.get<std::string>(), false))
+                Log::error("ServiceHosts: " + *why);
         }
     };
     readSection("hosts", Kind::Web, true);
@@ -89,41 +92,56 @@ void ServiceHosts::readFile(Engine& engine) {
 }
 
 void ServiceHosts::readEnvironment() {
-    for (const auto& [name, entry] : entries_) {
-        const std::string var = kEnvPrefix + upper(name);
-        if (const char* value = std::getenv(var.c_str())) {
-            if (auto why = set(name, value))
-                Log::error("ServiceHosts: " + var + ": " + *why);
-            else
-                Log::info("ServiceHosts: " + name + " = " + value + " (from " + var + ")");
-        }
+    for (char** env = ::environ; env && *env; ++env) {
+        std::string name, value, why;
+        const std::string_view var(*env);
+        if (!var.starts_with(kEnvPrefix) ||
+            !splitArgument(var.substr(std::strlen(kEnvPrefix)), name, value, why))
+            continue;
+        const std::string from = " (from " + std::string(kEnvPrefix) + name + ")";
+        if (auto bad = set(name, value))
+            Log::error("ServiceHosts: " + *bad + from);
+        else
+            Log::info("ServiceHosts: " + canonical(name) + " = " + value + from);
     }
 }
 
-bool ServiceHosts::isWebBase(std::string_view v) {
+std::optional<std::string> ServiceHosts::webBaseProblem(std::string_view v) {
+    const std::string notWeb = "not an http or https address";
     std::size_t at = 0;
     if (startsWithNoCase(v, "http://"))
         at = 7;
     else if (startsWithNoCase(v, "https://"))
         at = 8;
     else
-        return false;
-    if (v.size() > kMaxValue) return false;
+        return notWeb;
+    if (v.size() > kMaxValue) return notWeb;
     // The authority: host name or IPv4, an optional port, no user part.
     std::size_t end = v.find('/', at);
     if (end == std::string_view::npos) end = v.size();
     std::string_view authority = v.substr(at, end - at);
     const std::size_t colon = authority.find(':');
     std::string_view host = authority.substr(0, colon);
-    if (!isHostName(host)) return false;
+    if (!isHostName(host)) return notWeb;
     if (colon != std::string_view::npos) {
-        std::string_view port = authority.substr(colon + 1);
-        if (port.empty() || port.size() > 5) return false;
-        if (!std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return false;
+        const std::string_view port = authority.substr(colon + 1);
+        if (port.empty() || port.size() > 5 ||
+            !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return notWeb;
+        const int number = std::stoi(std::string(port));
+        if (number < 1 || number > 65535)
+            return "port " + std::string(port) + " is out of range (1-65535)";
     }
     const std::string_view path = v.substr(end);
-    return std::all_of(path.begin(), path.end(), pathChar);
+    if (!std::all_of(path.begin(), path.end(), pathChar)) return notWeb;
+    return std::nullopt;
+}
+
+std::optional<std::string> ServiceHosts::valueProblem(Kind kind, std::string_view v) {
+    if (v.empty()) return std::nullopt;  // no service
+    if (kind == Kind::Web) return webBaseProblem(v);
+    if (!isHostName(v)) return "not a host name";
+    return std::nullopt;
 }
 
 bool ServiceHosts::isHostName(std::string_view v) {
@@ -132,19 +150,21 @@ bool ServiceHosts::isHostName(std::string_view v) {
 }
 
 std::optional<std::string> ServiceHosts::set(std::string_view name, std::string_view value) {
+    return assign(name, value, true);
+}
+
+std::optional<std::string> ServiceHosts::assign(std::string_view name, std::string_view value,
+                                                bool override) {
     auto it = entries_.find(canonical(name));
     if (it == entries_.end()) return "unknown service host \"" + std::string(name) + "\"";
     Entry& e = it->second;
     std::string v(value);
     if (e.kind == Kind::Web)
         while (!v.empty() && v.back() == '/') v.pop_back();
-    const bool ok = v.empty() || (e.kind == Kind::Web ? isWebBase(v) : isHostName(v));
-    if (!ok) {
-        return "\"" + std::string(value.substr(0, 200)) + "\" is not " +
-               (e.kind == Kind::Web ? "an http or https address" : "a host name") + " (for " +
-               it->first + ")";
-    }
+    if (auto problem = valueProblem(e.kind, v))
+        return it->first + ": " + inQuotes(value) + ": " + *problem;
     e.value = std::move(v);
+    e.overridden = e.overridden || override;
     return std::nullopt;
 }
 
@@ -152,7 +172,7 @@ bool ServiceHosts::splitArgument(std::string_view text, std::string& name, std::
                                  std::string& why) {
     const std::size_t eq = text.find('=');
     if (eq == std::string_view::npos || eq == 0) {
-        why = "expected NAME=ADDRESS, got \"" + std::string(text.substr(0, 200)) + "\"";
+        why = "expected NAME=ADDRESS, got " + inQuotes(text);
         return false;
     }
     name = std::string(text.substr(0, eq));
@@ -169,16 +189,17 @@ std::optional<std::string> ServiceHosts::applyArgument(std::string_view nameEqua
 std::optional<std::string> ServiceHosts::pointAllAt(std::string_view baseUrl) {
     std::string base(baseUrl);
     while (!base.empty() && base.back() == '/') base.pop_back();
-    if (!isWebBase(base)) return "\"" + base.substr(0, 200) + "\" is not an http or https address";
+    if (auto problem = webBaseProblem(base)) return inQuotes(base) + ": " + *problem;
     const std::size_t at = base.find("://") + 3;
     const std::string host = base.substr(at, base.find_first_of(":/", at) - at);
     for (auto& [name, e] : entries_)
-        if (e.maker) e.value = e.kind == Kind::Web ? base : host;
+        if (e.maker && !e.overridden) e.value = e.kind == Kind::Web ? base : host;
     return std::nullopt;
 }
 
 void ServiceHosts::clearAll() {
-    for (auto& [name, e] : entries_) e.value.clear();
+    for (auto& [name, e] : entries_)
+        if (!e.overridden) e.value.clear();
 }
 
 bool ServiceHosts::has(std::string_view name) const {

@@ -1,9 +1,8 @@
 #include "engine/privacy/DataPrivacy.h"
 
-#include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/platform/ServiceHosts.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace engine {
 
@@ -13,10 +12,12 @@ DataPrivacy::DataPrivacy(Engine& engine) : engine_(engine) {
     engine.addPhaseHook(Phase::Input, [this] { deliver(); });
 }
 
+bool DataPrivacy::optOut() const { return engine_.settings().getInt(kOptOutKey, 0) == 1; }
+
 void DataPrivacy::setOptOut(bool optOut) {
-    optOut_ = optOut;
-    // An opted-out user's events are not collected at all.
-    Analytics::of(engine_).setEnabled(!optOut);
+    engine_.settings().setInt(kOptOutKey, optOut ? 1 : 0);
+    // A privacy choice must not wait for the end of the frame to be kept.
+    engine_.settings().save();
 }
 
 std::string DataPrivacy::pageAddress() const {
@@ -25,7 +26,7 @@ std::string DataPrivacy::pageAddress() const {
 
 void DataPrivacy::fetchOptOutStatus(StatusCallback onAnswer) {
     if (!onAnswer) return;
-    pending_.push_back([this, onAnswer = std::move(onAnswer)] { onAnswer(optOut_); });
+    pending_.push_back([this, onAnswer = std::move(onAnswer)] { onAnswer(optOut()); });
 }
 
 void DataPrivacy::fetchPrivacyUrl(UrlCallback onSuccess, FailureCallback onFailure) {

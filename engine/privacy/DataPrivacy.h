@@ -3,8 +3,9 @@
 // the user's data-privacy page, each answered through a callback at the start of a later frame
 // (as a platform service answers), never inside the call.
 //
-// This is the local implementation: the status lives on the device (opting out switches the
-// engine's analytics off), and the page address is the setting "privacy_page" of
+// This is the local implementation: the status lives on the device, in the stored setting
+// "data_privacy_opt_out" (1 when opted out), so the choice holds across runs; while it is set the
+// engine's analytics records nothing. The page address is the setting "privacy_page" of
 // config/services.json unless setPageAddress() gave one.
 #include <functional>
 #include <optional>
@@ -29,7 +30,9 @@ public:
     void fetchOptOutStatus(StatusCallback onAnswer);
     void fetchPrivacyUrl(UrlCallback onSuccess, FailureCallback onFailure);
 
-    bool optOut() const { return optOut_; }
+    static constexpr const char* kOptOutKey = "data_privacy_opt_out";
+    bool optOut() const;
+    // Stored and saved at once.
     void setOptOut(bool optOut);
     // Overrides the configured page; "" goes back to it.
     void setPageAddress(std::string url) { page_ = std::move(url); }
@@ -40,7 +43,6 @@ private:
     void deliver();
 
     Engine& engine_;
-    bool optOut_ = false;
     std::string page_;
     std::vector<std::function<void()>> pending_;
 };

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonData.h"
 
@@ -54,13 +55,14 @@ const nlohmann::json* Resources::json(std::string_view path, std::string* error)
         if (error) *error = "not found";
         return nullptr;
     }
-    auto doc = nlohmann::json::parse(*body, nullptr, false);
-    if (doc.is_discarded()) {
-        if (error) *error = "malformed JSON";
+    std::string why;
+    auto doc = JsonReader::parse(*body, why);
+    if (!doc) {
+        if (error) *error = why;
         return nullptr;
     }
     auto& slot = json_[key];
-    slot = std::make_unique<nlohmann::json>(std::move(doc));
+    slot = std::make_unique<nlohmann::json>(std::move(*doc));
     return slot.get();
 }
 

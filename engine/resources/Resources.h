@@ -25,7 +25,8 @@ public:
     // The file for a resource path: the path itself, or with ".txt" or ".json" added.
     std::optional<std::filesystem::path> locate(std::string_view path) const;
     std::optional<std::string> text(std::string_view path) const;
-    // A parsed JSON document, cached; null (with the reason in error) when missing or malformed.
+    // A parsed JSON document (JsonReader's depth limit), cached; null (with the reason in error)
+    // when missing or malformed.
     const nlohmann::json* json(std::string_view path, std::string* error = nullptr);
     // content/skeletons/<name>.json, cached; null (logged) when missing or malformed.
     std::shared_ptr<const SkeletonData> skeleton(std::string_view name);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -21,12 +22,10 @@ public:
     const std::string& error() const { return error_; }
 
     bool parse(std::string_view text) {
-        json root;
-        try {
-            root = json::parse(text.begin(), text.end());
-        } catch (const json::exception& e) {
-            return fail(std::string("not valid JSON (") + e.what() + ")");
-        }
+        std::string why;
+        const std::optional<json> parsed = JsonReader::parse(text, why);
+        if (!parsed) return fail(why);
+        const json& root = *parsed;
         if (!root.is_object()) return fail("the top level must be an object");
         if (!requireName(root, "", out_.name_)) return false;
         return animations(root) && skins(root) && mix(root) && start(root);

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -197,9 +198,10 @@ bool SettingsStore::hasKey(std::string_view key) const {
 }
 
 void SettingsStore::deleteKey(std::string_view key) {
-    auto it = values_.find(key);
-    if (it != values_.end()) {
-        values_.erase(it);
+    forget(key);
+    // The unread file may hold the key: the deletion must reach it once it is read.
+    if (unread_) {
+        deletedWhileUnread_.emplace(key);
         dirty_ = true;
     }
     notify(key, nullptr);
@@ -208,11 +210,31 @@ void SettingsStore::deleteKey(std::string_view key) {
 void SettingsStore::deleteAll() {
     Values old;
     old.swap(values_);
-    if (!old.empty()) dirty_ = true;
+    if (!old.empty() || !carried_.empty() || unread_) dirty_ = true;
+    carried_.clear();
+    clearedWhileUnread_ = clearedWhileUnread_ || unread_;
     for (const auto& [key, value] : old) notify(key, nullptr);
 }
 
+// Drops the key's value, readable or carried.
+void SettingsStore::forget(std::string_view key) {
+    if (auto it = values_.find(key); it != values_.end()) {
+        values_.erase(it);
+        dirty_ = true;
+    }
+    dropCarried(key);
+}
+
+void SettingsStore::dropCarried(std::string_view key) {
+    if (auto it = carried_.find(key); it != carried_.end()) {
+        carried_.erase(it);
+        dirty_ = true;
+    }
+}
+
 void SettingsStore::put(std::string_view key, Value value, const std::string& text) {
+    dropCarried(key);
+    if (unread_) deletedWhileUnread_.erase(std::string(key));
     auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::move(value));
@@ -229,6 +251,8 @@ void SettingsStore::notify(std::string_view key, const std::string* text) {
 }
 
 bool SettingsStore::save() {
+    // Never write over a file that is there but could not be read yet.
+    if (unread_ && !load()) return !dirty_;
     if (!dirty_) return true;
     if (path_.empty()) {
         dirty_ = false;
@@ -245,12 +269,13 @@ bool SettingsStore::save() {
 }
 
 bool SettingsStore::writeFile() {
-    json values = json::object();
-    for (const auto& [key, value] : values_) values[key] = valueToJson(value);
     std::string text;
     try {
+        json values = json::object();
+        for (const auto& [key, value] : values_) values[key] = valueToJson(value);
+        for (const auto& [key, carried] : carried_) values[key] = json::parse(carried);
         // Invalid UTF-8 in a string is written as U+FFFD rather than failing the save.
-        text = json{{"version", 1}, {"values", std::move(values)}}.dump(
+        text = json{{"version", version_}, {"values", std::move(values)}}.dump(
             -1, ' ', false, json::error_handler_t::replace);
     } catch (const std::exception& e) {
         Log::error("settings: could not encode " + path_.string() + ": " + e.what());
@@ -289,44 +314,87 @@ bool SettingsStore::failSave(const std::filesystem::path& file, int err) {
     return false;
 }
 
-void SettingsStore::load() {
+bool SettingsStore::load() {
     std::string text;
     int err = 0;
     switch (readWhole(path_, text, err)) {
         case ReadResult::Missing:
-            return;
-        case ReadResult::Failed:
-            keepAside("unreadable: " + errnoText(err));
-            return;
-        case ReadResult::Ok:
             break;
+        case ReadResult::Failed: {
+            std::string why = "settings: cannot read " + path_.string() + " for now (" +
+                              errnoText(err) +
+                              "); it is kept, the defaults apply until it can be read";
+            if (why != lastReadFailure_) Log::warning(why);
+            lastReadFailure_ = std::move(why);
+            unread_ = true;
+            return false;
+        }
+        case ReadResult::Ok: {
+            Document file;
+            std::string why;
+            if (parse(text, file, why))
+                adopt(std::move(file));
+            else
+                keepAside(why);
+            break;
+        }
     }
-    Values parsed;
-    std::string why;
-    if (parse(text, parsed, why))
-        values_.swap(parsed);
-    else
-        keepAside(why);
+    if (unread_) Log::info("settings: read " + path_.string() + " at last");
+    unread_ = clearedWhileUnread_ = false;
+    deletedWhileUnread_.clear();
+    lastReadFailure_.clear();
+    return true;
 }
 
-bool SettingsStore::parse(const std::string& text, Values& out, std::string& why) const {
+// Takes what the file holds, under what was set or deleted while it could not be read.
+void SettingsStore::adopt(Document file) {
+    version_ = file.version;
+    if (file.version > kVersion)
+        Log::warning("settings: " + path_.string() + " is of version " +
+                     std::to_string(file.version) + ", newer than this build's; values it cannot " +
+                     "read are kept as they are");
+    if (!file.carried.empty()) {
+        std::string keys;
+        for (const auto& [key, text] : file.carried)
+            keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+        Log::warning("settings: " + path_.string() + ": values this build cannot read are kept " +
+                     "as they are (" + keys + ")");
+    }
+    if (clearedWhileUnread_) return;
+    const auto untouched = [this](const std::string& key) {
+        return !values_.contains(key) && !deletedWhileUnread_.contains(key);
+    };
+    for (auto& [key, value] : file.values)
+        if (untouched(key)) values_.emplace(key, std::move(value));
+    for (auto& [key, text] : file.carried)
+        if (untouched(key)) carried_.emplace(key, std::move(text));
+}
+
+bool SettingsStore::parse(const std::string& text, Document& out, std::string& why) const {
     auto fail = [&why](std::string reason) {
         why = std::move(reason);
         return false;
     };
     try {
-        json doc = json::parse(text, nullptr, false);
-        if (doc.is_discarded()) return fail("not valid JSON");
+        std::string invalid;
+        const std::optional<json> parsed = JsonReader::parse(text, invalid);
+        if (!parsed) return fail(invalid);
+        const json& doc = *parsed;
         if (!doc.is_object()) return fail("not a JSON object");
         auto version = doc.find("version");
-        if (version == doc.end() || !version->is_number_integer() || *version != 1)
+        if (version == doc.end() || !version->is_number_integer() ||
+            version->get<int64_t>() < kVersion ||
+            version->get<int64_t>() > std::numeric_limits<int>::max())
             return fail("missing or unknown version");
+        out.version = version->get<int>();
         auto values = doc.find("values");
         if (values == doc.end() || !values->is_object()) return fail("no values object");
         for (const auto& [key, j] : values->items()) {
             Value v;
-            if (!valueFromJson(j, v)) return fail("key \"" + key + "\" holds an unsupported value");
-            out.emplace(key, std::move(v));
+            if (valueFromJson(j, v))
+                out.values.emplace(key, std::move(v));
+            else
+                out.carried.emplace(key, j.dump());
         }
         return true;
     } catch (const std::exception& e) {

@@ -4,22 +4,24 @@
 // File format (one JSON document, written whole):
 //   {"version":1,"values":{"isMusicOn":"on","MusicVolume":-8,"zoom":{"f":1.5}}}
 // Strings are JSON strings, ints JSON integers, and floats are tagged objects {"f":number}, so a
-// float such as 2.0 never re-reads as an int whatever the number formatting. Anything else (bad
-// JSON, another version, a value of another shape, an int beyond int range, a float beyond float
-// range) makes the whole file corrupt: it is kept aside as "settings.json.corrupt-N" (the first
-// free N, never overwriting an earlier copy) and the store starts empty.
+// float such as 2.0 never re-reads as an int whatever the number formatting.
 //
-// Saving writes "settings.json.tmp" in the same folder, fsyncs it, renames it over the real file
-// and fsyncs the folder, so a kill at any moment leaves either the old or the new contents.
-// The engine calls endFrame() once per frame; it saves only when something changed since the
-// last save. A failed save is logged (once per run of identical failures), keeps the old file and
-// the in-memory values, and is tried again at the next endFrame.
-//
-// Nothing here throws; failures are logged through engine::Log.
+// Reading is careful not to lose what the user set:
+// - A value of a shape this build does not know (a bool, an int beyond int range, a newer kind)
+//   reads as missing and is written back unchanged until the key is set or deleted. A newer
+//   version number is read the same way and kept.
+// - A file that cannot be opened or read for now (too many open files, an I/O error, no
+//   permission) is left alone: the store runs on the defaults and what is set meanwhile, tries
+//   again at every save, and writes nothing until the file has been read; then what was set or
+//   deleted meanwhile goes over what the file held.
+// - Only a file read whole that is not such a document (bad JSON, not an object, no values, no
+//   or an older version) is corrupt: it is kept aside as "settings.json.corrupt-N" (the first
+//   free N, never overwriting an earlier copy) and the store starts empty.
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -33,6 +35,7 @@ public:
     using WriteObserver = std::function<void(std::string_view key, const std::string* valueText)>;
 
     static constexpr const char* kFileName = "settings.json";
+    static constexpr int kVersion = 1;
 
     // An in-memory store: nothing is read or written (tests, headless runs).
     SettingsStore() = default;
@@ -71,6 +74,8 @@ public:
     int saveCount() const { return saveCount_; }
     // Changes not yet saved.
     bool dirty() const { return dirty_; }
+    // The file exists but could not be read yet.
+    bool waitingToRead() const { return unread_; }
 
 private:
     using Value = std::variant<std::string, int, float>;
@@ -79,13 +84,31 @@ private:
     void put(std::string_view key, Value value, const std::string& text);
     void notify(std::string_view key, const std::string* text);
 
-    void load();
-    bool parse(const std::string& text, Values& out, std::string& why) const;
+    struct Document {
+        int version = kVersion;
+        Values values;
+        std::map<std::string, std::string, std::less<>> carried;  // JSON text by key
+    };
+    // True once the file was read (or found missing or corrupt).
+    bool load();
+    bool parse(const std::string& text, Document& out, std::string& why) const;
+    void adopt(Document file);
     void keepAside(const std::string& why);
     bool writeFile();
     bool failSave(const std::filesystem::path& file, int err);
+    void forget(std::string_view key);
+    void dropCarried(std::string_view key);
 
     Values values_;
+    // Values this build cannot read, written back as they were; the file's version with them.
+    std::map<std::string, std::string, std::less<>> carried_;
+    int version_ = kVersion;
+    // While the file could not be read: the keys deleted meanwhile, or everything.
+    bool unread_ = false;
+    std::set<std::string, std::less<>> deletedWhileUnread_;
+    bool clearedWhileUnread_ = false;
+    std::string lastReadFailure_;
+
     WriteObserver observer_;
     std::filesystem::path path_;
     bool dirty_ = false;

@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 
 namespace engine {
 
@@ -26,6 +27,11 @@ void registerUIComponents(ComponentRegistry& registry) {
         .field("color", &UIImage::color)
         .field("sliced", &UIImage::sliced)
         .field("dimensions", &UIImage::dimensions);
+    registry.add<UIText>("UIText")
+        .field("text", &UIText::text)
+        .field("font", &UIText::font)
+        .field("fontSize", &UIText::fontSize)
+        .field("color", &UIText::color);
 }
 
 }  // namespace engine

@@ -111,6 +111,9 @@ TEST(BFAnalytics, OneInstanceThatWritesTheQueueWhenItGoes) {
     w.engine.destroy(first->gameObject());
     w.frames(1);
     EXPECT_EQ(BF_Analytics::instance(), nullptr);
+    ASSERT_TRUE(w.engine.loadSceneNow("DemoScene"));
+    ASSERT_NE(BF_Analytics::instance(), nullptr);  // every scene load acquires it again
+    EXPECT_EQ(BF_Analytics::instance()->gameObject().name(), "BF_Analytics");
 }
 
 TEST(BFAnalytics, CatalogueEvents) {

@@ -211,4 +211,12 @@ TEST(RemoteSettings, ValueObjectsFromText) {
               "rate_app_enabled = no\n}");
 }
 
+TEST(RemoteSettings, BothDocumentsLiveOnTheAppConfigurationHost) {
+    testing_support::World w;
+    ASSERT_FALSE(engine::ServiceHosts::of(w.engine).set("app_config", "http://127.0.0.1:5"));
+    EXPECT_EQ(BF_RemoteGeneralSettings::URL(), "http://127.0.0.1:5/app-config/config.php");
+    EXPECT_EQ(BF_RemoteChildProtectionSettings::URL(),
+              "http://127.0.0.1:5/childprotection/childprotection.php");
+}
+
 }  // namespace

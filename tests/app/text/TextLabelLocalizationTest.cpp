@@ -6,6 +6,7 @@
 #include "app/text/TextLocalization.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/UIText.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -66,6 +67,25 @@ TEST_F(TextLabelLocalizationTest, TakesTheFontAndTextOfTheDeviceLanguage) {
         w.engine.destroy(l.gameObject());
         w.frames(1);
     }
+}
+
+TEST_F(TextLabelLocalizationTest, AUiTextTakesTheFontAndTheWholeTranslation) {
+    w.engine.device().languageTag = "ru-RU";
+    auto& o = w.engine.createObject("ui_label");
+    auto& text = o.addComponent<engine::UIText>();
+    text.text = "label.hello";
+    text.fontSize = 20;
+    auto& l = o.addComponent<TextLabelLocalization>();
+    l.lebelLenght = 0.1f;    // a UI text is laid out by its rect transform: no wrapping,
+    l.maxLettersPerRow = 2;  // and no shrinking
+    w.frames(1);
+    EXPECT_FALSE(l.label);
+    ASSERT_TRUE(l.labelUI);
+    EXPECT_EQ(text.font, TextLabelLocalization::RUSSIAN_FONT);
+    EXPECT_EQ(text.fontSize, 19);
+    EXPECT_EQ(l.getInitialFontSize(), 19);
+    EXPECT_NEAR(l.transform().localPosition().y, -0.02f, 1e-6f);
+    EXPECT_EQ(text.text, "Hello world");
 }
 
 TEST_F(TextLabelLocalizationTest, MovesARussianLabelDownItsOwnAxis) {

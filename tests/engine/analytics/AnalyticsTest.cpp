@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/analytics/Analytics.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/World.h"
 
 using engine::Analytics;
@@ -17,20 +18,7 @@ using engine::AnalyticsResult;
 namespace {
 
 using Params = std::map<std::string, std::string>;
-
-class TempFolder {
-public:
-    TempFolder()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("farmbook-analytics-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(dir_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(dir_); }
-    const std::filesystem::path& path() const { return dir_; }
-
-private:
-    std::filesystem::path dir_;
-};
+using testing_support::TempFolder;
 
 std::vector<nlohmann::json> fileLines(const std::filesystem::path& file) {
     std::vector<nlohmann::json> out;
@@ -107,6 +95,35 @@ TEST(EngineAnalytics, EventsFileHoldsOneObjectPerLine) {
     const auto lines = fileLines(folder.path() / "data" / Analytics::kFileName);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2]["name"], "three");
+}
+
+TEST(EngineAnalytics, EventsFileIsPrivateAndKeepsOnlyTheNewestEvents) {
+    TempFolder folder;
+    const mode_t mask = ::umask(0);  // the file's own mode must decide, not the process's mask
+    testing_support::World w;
+    Analytics& a = Analytics::of(w.engine);
+    a.setDataFolder(folder.path());
+    a.setFileLimit(400);
+    for (int i = 0; i < 20; ++i) a.customEvent("tap" + std::to_string(i), {});
+    const bool flushed = a.flush();
+    ::umask(mask);
+    ASSERT_TRUE(flushed);
+
+    const std::filesystem::path older = a.filePath().string() + Analytics::kOldFileSuffix;
+    std::vector<int> taps;
+    for (const auto& file : {older, a.filePath()}) {
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        EXPECT_LE(std::filesystem::file_size(file), 400u) << file;
+        EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file;
+        for (const auto& line : fileLines(file))
+            taps.push_back(std::stoi(line["name"].get<std::string>().substr(3)));
+    }
+    ASSERT_FALSE(taps.empty());
+    EXPECT_LT(taps.size(), 20u);  // the oldest went
+    EXPECT_EQ(taps.back(), 19);
+    for (size_t i = 1; i < taps.size(); ++i) EXPECT_EQ(taps[i], taps[i - 1] + 1);
 }
 
 TEST(EngineAnalytics, UnwritableFolderKeepsTheEventsQueued) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/World.h"
 
 using namespace engine;
@@ -94,7 +97,8 @@ TEST_F(SceneLoading, BadContentIsReportedOnceAndTheSceneStays) {
         {"UnknownField", "scenes/UnknownField.json: A: Holder.lable: unknown field"},
         {"BadReference", "scenes/BadReference.json: A: Holder.target: no object at @A/missing"},
         {"WrongValue", "scenes/WrongValue.json: A: Holder.count: expected a whole number"},
-        {"Malformed", "scenes/Malformed.json: malformed JSON"},
+        {"Malformed", "scenes/Malformed.json: not valid JSON at byte 25"},
+        {"MarkedByHand", "scenes/MarkedByHand.json: A: unknown object field \"$template\""},
         {"MissingTemplate", "template \"Prefabs/Nope\": not found"},
         {"EscapingTemplate", "\"template\" must be a resource path"},
         {"SelfTemplate", "templates nest too deeply"},
@@ -109,6 +113,87 @@ TEST_F(SceneLoading, BadContentIsReportedOnceAndTheSceneStays) {
             << c.scene << ": " << (capture.lines().empty() ? "" : capture.lines()[0].text);
         EXPECT_EQ(w.engine.sceneName(), "Good");
         EXPECT_NE(holder("SceneGameObjects/pig"), nullptr);
+    }
+}
+
+TEST_F(SceneLoading, FaultsInsideATemplateNameTheTemplateFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"TemplateFieldFault",
+         "scenes/TemplateFieldFault.json: barn_1/door: Holder.lable: unknown field "
+         "(in template Prefabs/BadField.json)"},
+        {"TemplateObjectFault",
+         "scenes/TemplateObjectFault.json: barn_1/door: unknown object field \"colour\" "
+         "(in template Prefabs/BadObject.json)"},
+        {"NestedTemplateFault",
+         "scenes/NestedTemplateFault.json: yard/barn_2/door: Holder.lable: unknown field "
+         "(in template Prefabs/BadField.json)"},
+        // A child the scene adds to an instance is the scene's own.
+        {"InstanceChildFault",
+         "scenes/InstanceChildFault.json: cloud_1/extra: unknown object field \"colour\""},
+    };
+    for (const auto& [scene, line] : cases) {
+        LogCapture capture;
+        EXPECT_FALSE(w.engine.loadSceneNow(scene));
+        ASSERT_EQ(capture.lines().size(), 1u) << scene;
+        EXPECT_EQ(capture.lines()[0].text, line);
+    }
+    LogCapture capture;
+    EXPECT_EQ(w.engine.instantiate("Prefabs/BadField"), nullptr);
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].text,
+              "Prefabs/BadField.json: barn/door: Holder.lable: unknown field");
+}
+
+TEST_F(SceneLoading, ChildrenAnInstanceAddsMayBeTemplatesToo) {
+    ASSERT_TRUE(w.engine.loadSceneNow("InstanceChildren"));
+    for (const char* path : {"cloud_1/inner", "cloud_1/puff/deep"}) {
+        ASSERT_NE(holder(path), nullptr) << path;
+        EXPECT_EQ(holder(path)->label, "from template");
+    }
+}
+
+TEST(SceneLoadingDepth, DeepNestingIsOneLineAndTheSceneStays) {
+    testing_support::TempFolder content;
+    auto write = [&](const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((content.path() / path).parent_path());
+        std::ofstream(content.path() / path) << text;
+    };
+    auto nested = [](int levels, const std::string& open, const std::string& middle,
+                     const std::string& close) {
+        std::string text;
+        for (int i = 0; i < levels; ++i) text += open;
+        text += middle;
+        for (int i = 0; i < levels; ++i) text += close;
+        return text;
+    };
+    write("scenes/Small.json", R"({"objects": [{"name": "pig"}]})");
+    write("scenes/DeepChildren.json",
+          R"({"objects": [)" + nested(10000, R"({"name": "a", "children": [)", "", "]}") + "]}");
+    write("scenes/DeepField.json",
+          R"({"objects": [{"name": "a", "components": [{"type": "Holder", )"
+          R"("label": )" +
+              nested(100000, "[", "", "]") + "}]}]}");
+    write("Prefabs/Deep.json",
+          nested(10000, R"({"name": "a", "children": [)", R"({"name": "b"})", "]}"));
+    write("scenes/DeepTemplate.json", R"({"objects": [{"template": "Prefabs/Deep"}]})");
+
+    testing_support::World w(content.path().string());
+    w.engine.registry().add<Holder>("Holder").field("label", &Holder::label);
+    ASSERT_TRUE(w.engine.loadSceneNow("Small"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"DeepChildren", "scenes/DeepChildren.json: nested deeper than 64 levels"},
+        {"DeepField", "scenes/DeepField.json: nested deeper than 64 levels"},
+        {"DeepTemplate",
+         "scenes/DeepTemplate.json: ?: template \"Prefabs/Deep\": nested deeper "
+         "than 64 levels"},
+    };
+    for (const auto& [scene, line] : cases) {
+        LogCapture capture;
+        EXPECT_FALSE(w.engine.loadSceneNow(scene));
+        ASSERT_EQ(capture.lines().size(), 1u) << scene;
+        EXPECT_EQ(capture.lines()[0].text, line);
+        EXPECT_EQ(w.engine.sceneName(), "Small");
+        EXPECT_NE(w.engine.find("pig"), nullptr);
     }
 }
 

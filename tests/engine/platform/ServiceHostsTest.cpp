@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/ServiceHosts.h"
 #include "tests/support/World.h"
 
@@ -13,8 +14,8 @@ namespace {
 TEST(ServiceHosts, EveryEndpointComesFromTheConfigurationFile) {
     testing_support::World w;
     ServiceHosts& h = ServiceHosts::of(w.engine);
-    for (const char* name : {"app_config", "child_protection", "promotion", "reachability",
-                             "more_apps", "help_page", "home_page", "privacy_page"}) {
+    for (const char* name : {"app_config", "promotion", "reachability", "more_apps", "help_page",
+                             "home_page", "privacy_page"}) {
         EXPECT_TRUE(ServiceHosts::isWebBase(h.address(name))) << name;
     }
     for (const char* name : {"ping", "ping_cn"})
@@ -53,6 +54,9 @@ TEST(ServiceHosts, CommandLineArguments) {
         {"app_config=http://x.org/a?b=c", false},
         {"app_config=http://user@x.org", false},
         {"app_config=http://x.org:99999999", false},
+        {"more_apps=http://x.org:65535", true},
+        {"app_config=http://x.org:65536", false},
+        {"app_config=http://x.org:0", false},
         {"app_config=http://x.org/a b", false},
         {"ping=http://x.org", false},
     };
@@ -61,6 +65,31 @@ TEST(ServiceHosts, CommandLineArguments) {
     EXPECT_EQ(h.address("ping"), "10.0.0.1");
     EXPECT_EQ(h.address("ping_cn"), "");
     EXPECT_TRUE(ServiceHosts::isWebBase(h.address("app_config")));
+    EXPECT_EQ(h.applyArgument("app_config=http://x.org:70000"),
+              "app_config: \"http://x.org:70000\": port 70000 is out of range (1-65535)");
+}
+
+TEST(ServiceHosts, ExplicitOverridesWinOverTheServicesMode) {
+    ::setenv("FARMBOOK_HOST_APP_CONFIG", "http://127.0.0.1:9", 1);
+    ::setenv("FARMBOOK_HOST_NO_SUCH_HOST", "http://127.0.0.1:9", 1);
+    engine::LogCapture log;
+    testing_support::World w;
+    ServiceHosts& h = ServiceHosts::of(w.engine);
+    ::unsetenv("FARMBOOK_HOST_APP_CONFIG");
+    ::unsetenv("FARMBOOK_HOST_NO_SUCH_HOST");
+    EXPECT_TRUE(
+        log.contains(engine::LogLevel::Error,
+                     "unknown service host \"NO_SUCH_HOST\" (from FARMBOOK_HOST_NO_SUCH_HOST)"));
+    EXPECT_FALSE(h.applyArgument("more_apps=http://127.0.0.1:7"));
+
+    EXPECT_FALSE(h.pointAllAt("http://127.0.0.1:4567"));
+    EXPECT_EQ(h.address("app_config"), "http://127.0.0.1:9");
+    EXPECT_EQ(h.address("more_apps"), "http://127.0.0.1:7");
+    EXPECT_EQ(h.address("promotion"), "http://127.0.0.1:4567");
+    h.clearAll();
+    EXPECT_EQ(h.address("app_config"), "http://127.0.0.1:9");
+    EXPECT_EQ(h.address("more_apps"), "http://127.0.0.1:7");
+    EXPECT_EQ(h.address("promotion"), "");
 }
 
 TEST(ServiceHosts, PointingAtOneServerLeavesOthersPagesAlone) {

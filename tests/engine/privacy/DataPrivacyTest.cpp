@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/analytics/Analytics.h"
 #include "engine/privacy/DataPrivacy.h"
+#include "engine/storage/SettingsStore.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/World.h"
 
 using engine::DataPrivacy;
@@ -28,6 +32,31 @@ TEST(DataPrivacy, OptOutStatusArrivesInALaterFrame) {
     EXPECT_EQ(answer, true);
     p.setOptOut(false);
     EXPECT_TRUE(engine::Analytics::of(w.engine).enabled());
+}
+
+TEST(DataPrivacy, OptedOutNothingIsRecordedAndTheChoiceSurvivesARestart) {
+    testing_support::TempFolder folder;
+    auto run = [&](const std::function<void(testing_support::World&, engine::Analytics&)>& body) {
+        testing_support::World w;
+        w.engine.setSettings(engine::SettingsStore::openFile(folder.path()));
+        engine::Analytics& a = engine::Analytics::of(w.engine);
+        a.setDataFolder(folder.path());
+        body(w, a);
+    };
+    run([](testing_support::World& w, engine::Analytics& a) {
+        DataPrivacy::of(w.engine).setOptOut(true);
+        EXPECT_EQ(a.customEvent("tap", {}), engine::AnalyticsResult::AnalyticsDisabled);
+    });
+    run([](testing_support::World& w, engine::Analytics& a) {
+        EXPECT_TRUE(DataPrivacy::of(w.engine).optOut());
+        EXPECT_EQ(a.customEvent("tap", {}), engine::AnalyticsResult::AnalyticsDisabled);
+        EXPECT_TRUE(a.flush());
+        EXPECT_TRUE(w.engine.trace().linesOf("analytics").empty());
+        EXPECT_FALSE(std::filesystem::exists(a.filePath()));
+
+        DataPrivacy::of(w.engine).setOptOut(false);
+        EXPECT_EQ(a.customEvent("tap", {}), engine::AnalyticsResult::Ok);
+    });
 }
 
 TEST(DataPrivacy, PageAddressFromTheSettingOrAFailure) {

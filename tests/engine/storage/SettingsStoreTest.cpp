@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -8,6 +11,8 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -239,20 +244,10 @@ TEST_F(SettingsStoreFile, CorruptFileIsKeptAsideAndDefaultsApply) {
         {"array", "[1,2,3]"},
         {"bare string", "\"on\""},
         {"no version", R"({"values":{"a":"on"}})"},
-        {"other version", R"({"version":2,"values":{"a":"on"}})"},
+        {"older version", R"({"version":0,"values":{"a":"on"}})"},
         {"version as text", R"({"version":"1","values":{"a":"on"}})"},
         {"no values", R"({"version":1})"},
         {"values as array", R"({"version":1,"values":["on"]})"},
-        {"bool value", R"({"version":1,"values":{"a":"on","b":true}})"},
-        {"null value", R"({"version":1,"values":{"a":null}})"},
-        {"array value", R"({"version":1,"values":{"a":[1]}})"},
-        {"untagged float", R"({"version":1,"values":{"a":1.5}})"},
-        {"int beyond range", R"({"version":1,"values":{"a":2147483648}})"},
-        {"int below range", R"({"version":1,"values":{"a":-2147483649}})"},
-        {"float tag with text", R"({"version":1,"values":{"a":{"f":"1.5"}}})"},
-        {"float beyond range", R"({"version":1,"values":{"a":{"f":1e300}}})"},
-        {"object of another shape", R"({"version":1,"values":{"a":{"g":1}}})"},
-        {"float tag with extras", R"({"version":1,"values":{"a":{"f":1,"g":1}}})"},
     };
     int n = 0;
     for (const auto& [what, text] : cases) {
@@ -287,15 +282,112 @@ TEST_F(SettingsStoreFile, KeptCopiesAreNeverOverwritten) {
     EXPECT_EQ(readText(dir_ / "settings.json.corrupt-3"), "{broken two");
 }
 
-TEST_F(SettingsStoreFile, UnreadableFileIsKeptAside) {
-    fs::create_directories(file());  // a folder where the file should be: unreadable as a file
-    LogCapture log;
+TEST_F(SettingsStoreFile, ValuesOfUnknownKindsAreCarriedThroughUnchanged) {
+    const char* odd[] = {
+        "true", "null",       "[1]",         R"({"f":"1.5"})", R"({"f":1e300})",
+        "1.5",  "2147483648", "-2147483649", R"({"g":1})",     R"({"f":1,"g":1})",
+    };
+    for (const char* value : odd) {
+        SCOPED_TRACE(value);
+        writeText(file(), std::string(R"({"version":1,"values":{"a":"on","odd":)") + value + "}}");
+        LogCapture log;
+        auto s = SettingsStore::openFile(dir_);
+        EXPECT_EQ(s->getString("a"), "on");  // every other value is read
+        EXPECT_FALSE(s->hasKey("odd"));
+        EXPECT_TRUE(log.contains(LogLevel::Warning, "cannot read are kept as they are (\"odd\")"));
+        s->setInt("b", 2);
+        ASSERT_TRUE(s->save());
+        const auto saved = nlohmann::json::parse(readText(file()));
+        EXPECT_EQ(saved["values"]["odd"], nlohmann::json::parse(value));
+        EXPECT_EQ(saved["values"]["a"], "on");
+        EXPECT_FALSE(fs::exists(dir_ / "settings.json.corrupt-1"));
+    }
+
+    // Setting or deleting the key replaces the carried value.
     auto s = SettingsStore::openFile(dir_);
-    EXPECT_TRUE(log.contains(LogLevel::Error, file().string()));
-    EXPECT_TRUE(fs::is_directory(dir_ / "settings.json.corrupt-1"));
-    s->setInt("a", 1);
-    EXPECT_TRUE(s->save());
-    EXPECT_EQ(SettingsStore::openFile(dir_)->getInt("a"), 1);
+    s->setString("odd", "now a text");
+    s->deleteKey("a");
+    ASSERT_TRUE(s->save());
+    EXPECT_EQ(readText(file()), R"({"values":{"b":2,"odd":"now a text"},"version":1})");
+}
+
+TEST_F(SettingsStoreFile, NewerVersionKeepsWhatItCannotReadAndItsNumber) {
+    writeText(file(), R"({"version":3,"values":{"isMusicOn":"on","later":{"kind":"new"}}})");
+    auto s = SettingsStore::openFile(dir_);
+    EXPECT_EQ(s->getString("isMusicOn"), "on");
+    s->setString("isSoundOn", "off");
+    ASSERT_TRUE(s->save());
+    EXPECT_EQ(readText(file()),
+              R"({"values":{"isMusicOn":"on","isSoundOn":"off","later":{"kind":"new"}},)"
+              R"("version":3})");
+}
+
+// The lowest free descriptor becomes the limit, so the next open fails with EMFILE.
+class TooManyOpenFiles {
+public:
+    TooManyOpenFiles() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        const int next = ::open("/dev/null", O_RDONLY);
+        ::close(next);
+        rlimit low = saved_;
+        low.rlim_cur = static_cast<rlim_t>(next);
+        ::setrlimit(RLIMIT_NOFILE, &low);
+    }
+    ~TooManyOpenFiles() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+TEST_F(SettingsStoreFile, FileThatCannotBeReadForNowIsKeptAndReadLater) {
+    const std::string stored = R"({"version":1,"values":{"a":"kept","b":1,"gone":3}})";
+    std::unique_ptr<TooManyOpenFiles> limit;
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt, mend;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"too many open files",
+         [&] {
+             writeText(file(), stored);
+             limit = std::make_unique<TooManyOpenFiles>();
+         },
+         [&] { limit.reset(); }, std::strerror(EMFILE)},
+        {"an I/O error (a folder in its place)", [&] { fs::create_directories(file()); },
+         [&] {
+             fs::remove(file());
+             writeText(file(), stored);
+         },
+         std::strerror(EISDIR)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file());
+        LogCapture log;
+        c.breakIt();
+        auto s = SettingsStore::openFile(dir_);
+        s->setInt("b", 2);
+        s->deleteKey("gone");
+        s->setString("new", "yes");
+        const bool savedWhileUnreadable = s->endFrame();
+        c.mend();
+
+        // The defaults and what was set meanwhile apply; nothing is written over the file.
+        EXPECT_FALSE(savedWhileUnreadable);
+        EXPECT_TRUE(s->waitingToRead());
+        EXPECT_FALSE(s->hasKey("a"));
+        EXPECT_EQ(log.count(LogLevel::Warning), 1);  // tried again quietly
+        EXPECT_TRUE(log.contains(LogLevel::Warning, c.cause));
+        EXPECT_FALSE(fs::exists(dir_ / "settings.json.corrupt-1"));
+        EXPECT_EQ(readText(file()), stored);
+
+        // Once it is read, what was set or deleted meanwhile goes over it.
+        EXPECT_TRUE(s->endFrame());
+        EXPECT_FALSE(s->waitingToRead());
+        EXPECT_EQ(s->getString("a"), "kept");
+        EXPECT_EQ(readText(file()), R"({"values":{"a":"kept","b":2,"new":"yes"},"version":1})");
+    }
 }
 
 TEST_F(SettingsStoreFile, FailedSaveIsLoggedKeepsTheOldFileAndRetries) {
