@@ -1,6 +1,6 @@
 #pragma once
-// Registers the interface room's components (Canvas, RectTransform, LayoutGroup, UIImage) with
-// their scene fields.
+// Registers the interface room's components (Canvas, RectTransform, LayoutGroup, UIImage, UIText)
+// with their scene fields.
 namespace engine {
 class ComponentRegistry;
 void registerUIComponents(ComponentRegistry& registry);
