@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClipperRegistry.h"
 #include "engine/ui/FixedFontMetrics.h"
@@ -13,6 +14,8 @@ namespace engine {
 UISystem::UISystem(Engine& engine) : metrics_(std::make_shared<FixedFontMetrics>()) {
     engine.room<ClipperRegistry>();  // made first, so its culling runs before this draw
     engine.addPhaseHook(Phase::Draw, [this] { drawList_ = buildDrawList(); });
+    engine.room<PhysicsWorld>().presses().setFrontHitTest(
+        [this](Vec2 point) { return hitTest(point); });
 }
 
 void UISystem::add(Canvas& canvas) {
@@ -46,6 +49,16 @@ void UISystem::collect(GameObject& object, const Canvas& canvas,
     for (const UIGraphic* g : object.getComponents<UIGraphic>())
         if (g->enabled() && !g->culled()) out.push_back(g->drawItem(canvas, *metrics_));
     for (const auto& child : object.children()) collect(*child, canvas, out);
+}
+
+GameObject* UISystem::hitTest(Vec2 point) {
+    const std::vector<UIDrawItem> items = buildDrawList();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const bool clipped = it->clip.width > 0 && it->clip.height > 0;
+        if (it->raycastTarget && it->rect.contains(point) && (!clipped || it->clip.contains(point)))
+            return it->object.get();
+    }
+    return nullptr;
 }
 
 }  // namespace engine

@@ -7,6 +7,10 @@
 // leaving out inactive objects, disabled and culled graphics, and the subtrees of nested
 // canvases, which draw as canvases of their own. The whole list draws over the world, each item
 // over the ones before it: a full-screen image on the highest canvas covers everything.
+//
+// Presses: a finger that lands on a raycastTarget graphic presses that graphic's object through
+// the press router, in front of every collider. The graphic drawn last whose rectangle (and clip)
+// holds the point wins.
 #include <memory>
 #include <vector>
 
@@ -36,6 +40,7 @@ public:
     // The list of the last Draw phase, and one built from the scene as it is now.
     const std::vector<UIDrawItem>& drawList() const { return drawList_; }
     std::vector<UIDrawItem> buildDrawList();
+    GameObject* hitTest(Vec2 screenPoint);
 
 private:
     void collect(GameObject& object, const Canvas& canvas, std::vector<UIDrawItem>& out) const;
