@@ -48,6 +48,7 @@ public:
     // One simulation step of dt seconds; the engine runs it at every fixed step.
     void step(float dt);
     const PressRouter& presses() const { return presses_; }
+    PressRouter& presses() { return presses_; }
 
 private:
     struct Sim;

@@ -22,6 +22,8 @@ void PressRouter::frame() {
         return;
     }
     if (!t || t->phase != TouchPhase::Began) return;
+    if (GameObject* front = frontHitTest_ ? frontHitTest_(t->position) : nullptr)
+        return begin(*front);
     // What Camera::main() answers, asked of this engine rather than the current one.
     GameObject* camObject = engine_.find("Main Camera");
     Camera* cam = camObject ? camObject->getComponent<Camera>() : nullptr;
@@ -29,8 +31,12 @@ void PressRouter::frame() {
     const Vec2 p = cam->screenToWorldPoint(Vec3(t->position)).xy();
     std::vector<Collider2D*> hits;
     if (world_.overlapPoint(p, hits, 1, Physics2D::kDefaultLayers) == 0) return;
+    begin(hits.front()->gameObject());
+}
+
+void PressRouter::begin(GameObject& object) {
     pressing_ = true;
-    pressed_ = Ref<GameObject>(hits.front()->gameObject());
+    pressed_ = Ref<GameObject>(object);
     send(pressed_.get(), &Component::onMouseDown);
 }
 

@@ -38,7 +38,9 @@ void registerRenderComponents(ComponentRegistry& registry) {
         .field("playAutomatically", &SpriteAnimator::playAutomatically);
     registry.add<Animator>("Animator")
         .field("controller", &Animator::controller)
-        .field("speed", &Animator::speed_);
+        .field("speed", &Animator::speed_)
+        .field("states", &Animator::states)
+        .field("transitions", &Animator::transitions);
     registry.add<AnimationComponent>("AnimationComponent")
         .field("clip", &AnimationComponent::clip)
         .field("length", &AnimationComponent::length)

@@ -19,13 +19,13 @@ Vec2 RectTransform::parentSize() const {
     if (!e) return {};
     Vec2 screen{static_cast<float>(e->device().screenWidth),
                 static_cast<float>(e->device().screenHeight)};
-    if (const Canvas* c = gameObject().getComponent<Canvas>(); c && c->scaleFactor > 0)
-        screen = screen / c->scaleFactor;
+    if (const Canvas* c = gameObject().getComponent<Canvas>()) screen = screen / c->scale();
     return screen;
 }
 
 Vec2 RectTransform::size() const {
     const Vec2 p = parentSize();
+    if (gameObject().getComponent<Canvas>()) return p;
     return {p.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
             p.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }

@@ -25,11 +25,12 @@ public:
 
     // The rect transform of the parent object; null at the top of a piece of interface.
     RectTransform* parentRect() const;
-    // The parent's size; at the top, the screen (divided by a canvas's scale factor on this
+    // The parent's size; at the top, the screen (divided by the scale of a canvas on this
     // object).
     Vec2 parentSize() const;
     // This element's rectangle in its own space, relative to its pivot.
     Rect rect() const;
+    // The anchors' span plus sizeDelta; on a canvas's own object, the whole screen.
     Vec2 size() const;
     // Brings the transform's local x and y to the layout (a top element keeps its transform).
     void applyLayout();

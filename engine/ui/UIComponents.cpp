@@ -9,9 +9,18 @@
 
 namespace engine {
 
+namespace {
+template <class T>
+void graphicFields(ComponentRegistry::Builder<T> b) {
+    b.field("color", &T::color).field("raycastTarget", &T::raycastTarget);
+}
+}  // namespace
+
 void registerUIComponents(ComponentRegistry& registry) {
     registry.add<Canvas>("Canvas")
         .field("scaleFactor", &Canvas::scaleFactor)
+        .field("referenceResolution", &Canvas::referenceResolution)
+        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .field("sortingOrder", &Canvas::sortingOrder);
     registry.add<RectTransform>("RectTransform")
         .field("anchorMin", &RectTransform::anchorMin)
@@ -22,16 +31,17 @@ void registerUIComponents(ComponentRegistry& registry) {
     registry.add<LayoutGroup>("LayoutGroup")
         .field("padding", &LayoutGroup::padding)
         .field("spacing", &LayoutGroup::spacing);
-    registry.add<UIImage>("UIImage")
-        .field("sprite", &UIImage::sprite)
-        .field("color", &UIImage::color)
-        .field("sliced", &UIImage::sliced)
-        .field("dimensions", &UIImage::dimensions);
-    registry.add<UIText>("UIText")
-        .field("text", &UIText::text)
-        .field("font", &UIText::font)
-        .field("fontSize", &UIText::fontSize)
-        .field("color", &UIText::color);
+    graphicFields(registry.add<UIImage>("UIImage")
+                      .field("sprite", &UIImage::sprite)
+                      .field("sliced", &UIImage::sliced)
+                      .field("dimensions", &UIImage::dimensions));
+    graphicFields(registry.add<UIText>("UIText")
+                      .field("text", &UIText::text)
+                      .field("font", &UIText::font)
+                      .field("fontSize", &UIText::fontSize)
+                      .field("alignment", &UIText::alignment)
+                      .field("wrap", &UIText::wrap)
+                      .field("lineSpacing", &UIText::lineSpacing));
 }
 
 }  // namespace engine

@@ -5,16 +5,18 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/ui/Clippable.h"
+#include "engine/ui/UIGraphic.h"
 
 namespace engine {
 
-class UIImage : public Clippable {
+class UIImage : public UIGraphic {
 public:
     std::string sprite;
-    Color color;
     bool sliced = false;
     Vec2 dimensions;
+
+protected:
+    void fill(UIDrawItem& item, float scale, const FontMetrics& metrics) const override;
 };
 
 }  // namespace engine
