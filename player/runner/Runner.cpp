@@ -24,7 +24,8 @@ uint64_t framesOf(double seconds) { return static_cast<uint64_t>(std::llround(se
 std::optional<std::string> Runner::run(const Script& script) {
     for (const Command& c : script.commands) {
         if (stopped_) break;
-        if (auto err = execute(c)) return err;
+        if (!c.action) return where(c) + "unknown command \"" + c.verb + "\"";  // not parsed
+        if (auto err = (this->*c.action)(c)) return err;
     }
     return std::nullopt;
 }
@@ -88,50 +89,98 @@ std::optional<engine::Vec2> Runner::colliderPoint(const std::string& name, std::
     return camera->worldToScreenPoint(engine::Vec3(collider->worldCenter())).xy();
 }
 
-std::optional<std::string> Runner::execute(const Command& c) {
-    const std::string& verb = c.verb;
-    const auto& a = c.args;
-    if (verb == "wait" || verb == "frames") {
-        const uint64_t n = verb == "wait" ? framesOf(num(a[0])) : static_cast<uint64_t>(num(a[0]));
-        for (uint64_t i = 0; i < n && !stopped_; ++i) tick();
-    } else if (verb == "set") {
-        engine_.settings().setString(a[0], a[1]);
-    } else if (verb == "seti") {
-        engine_.settings().setInt(a[0], static_cast<int>(num(a[1])));
-    } else if (verb == "tap" || verb == "drag") {
-        std::string why;
-        const auto at = colliderPoint(a[0], why);
-        if (!at) return "line " + std::to_string(c.line) + ": " + verb + ": " + why;
-        plan(0, [this, p = *at] { finger(0, true, p); });
-        if (verb == "tap") {
-            plan(1, [this] { finger(0, false, std::nullopt); });
-        } else {
-            const uint64_t steps = std::max<uint64_t>(1, framesOf(num(a[3])));
-            const engine::Vec2 to = point(a[1], a[2]);
-            motions_.push_back({frames_, steps, *at, to});
-            plan(steps + 1, [this, to] { finger(0, false, to); });
-        }
-    } else if (verb == "tap_at") {
-        const engine::Vec2 p = point(a[0], a[1]);
-        plan(0, [this, p] { finger(0, true, p); });
-        plan(1, [this] { finger(0, false, std::nullopt); });
-    } else if (verb == "press" || verb == "press2" || verb == "move" || verb == "move2") {
-        const int id = verb.back() == '2' ? 1 : 0;
-        const std::optional<bool> down =
-            verb.rfind("press", 0) == 0 ? std::optional<bool>(true) : std::nullopt;
-        plan(0, [this, id, down, p = point(a[0], a[1])] { finger(id, down, p); });
-    } else if (verb == "release" || verb == "release2") {
-        const int id = verb == "release2" ? 1 : 0;
-        plan(0, [this, id] { finger(id, false, std::nullopt); });
-    } else if (verb == "key") {
-        const engine::Key k = a[0] == "back" ? engine::Key::Back
-                              : a[0] == "K"  ? engine::Key::K
-                                             : engine::Key::W;
-        plan(0, [this, k] { engine_.input().setKey(k, true); });
-        plan(1, [this, k] { engine_.input().setKey(k, false); });
-    } else if (verb == "screenshot") {
-        engine::captureScreenshot(engine_, a[0]);  // a failure is logged and the run goes on
+std::string Runner::where(const Command& c) { return "line " + std::to_string(c.line) + ": "; }
+
+void Runner::runFrames(uint64_t n) {
+    for (uint64_t i = 0; i < n && !stopped_; ++i) tick();
+}
+
+Runner::Result Runner::wait(const Command& c) {
+    runFrames(framesOf(num(c.args[0])));
+    return std::nullopt;
+}
+
+Runner::Result Runner::frames(const Command& c) {
+    runFrames(static_cast<uint64_t>(num(c.args[0])));
+    return std::nullopt;
+}
+
+Runner::Result Runner::set(const Command& c) {
+    engine_.settings().setString(c.args[0], c.args[1]);
+    return std::nullopt;
+}
+
+Runner::Result Runner::seti(const Command& c) {
+    engine_.settings().setInt(c.args[0], static_cast<int>(num(c.args[1])));
+    return std::nullopt;
+}
+
+std::optional<engine::Vec2> Runner::pressOn(const Command& c, std::string& why) {
+    const auto at = colliderPoint(c.args[0], why);
+    if (!at) {
+        why = where(c) + c.verb + ": " + why;
+        return std::nullopt;
     }
+    plan(0, [this, p = *at] { finger(0, true, p); });
+    return at;
+}
+
+Runner::Result Runner::tap(const Command& c) {
+    std::string why;
+    if (!pressOn(c, why)) return why;
+    plan(1, [this] { finger(0, false, std::nullopt); });
+    return std::nullopt;
+}
+
+Runner::Result Runner::drag(const Command& c) {
+    std::string why;
+    const auto from = pressOn(c, why);
+    if (!from) return why;
+    const uint64_t steps = std::max<uint64_t>(1, framesOf(num(c.args[3])));
+    const engine::Vec2 to = point(c.args[1], c.args[2]);
+    motions_.push_back({frames_, steps, *from, to});
+    plan(steps + 1, [this, to] { finger(0, false, to); });
+    return std::nullopt;
+}
+
+Runner::Result Runner::tapAt(const Command& c) {
+    fingerAt(0, true, point(c.args[0], c.args[1]));
+    plan(1, [this] { finger(0, false, std::nullopt); });
+    return std::nullopt;
+}
+
+Runner::Result Runner::fingerAt(int id, std::optional<bool> down,
+                                std::optional<engine::Vec2> position) {
+    plan(0, [this, id, down, position] { finger(id, down, position); });
+    return std::nullopt;
+}
+
+Runner::Result Runner::press(const Command& c) {
+    return fingerAt(0, true, point(c.args[0], c.args[1]));
+}
+Runner::Result Runner::move(const Command& c) {
+    return fingerAt(0, std::nullopt, point(c.args[0], c.args[1]));
+}
+Runner::Result Runner::release(const Command&) { return fingerAt(0, false, std::nullopt); }
+Runner::Result Runner::press2(const Command& c) {
+    return fingerAt(1, true, point(c.args[0], c.args[1]));
+}
+Runner::Result Runner::move2(const Command& c) {
+    return fingerAt(1, std::nullopt, point(c.args[0], c.args[1]));
+}
+Runner::Result Runner::release2(const Command&) { return fingerAt(1, false, std::nullopt); }
+
+Runner::Result Runner::key(const Command& c) {
+    const engine::Key k = c.args[0] == "back" ? engine::Key::Back
+                          : c.args[0] == "K"  ? engine::Key::K
+                                              : engine::Key::W;
+    plan(0, [this, k] { engine_.input().setKey(k, true); });
+    plan(1, [this, k] { engine_.input().setKey(k, false); });
+    return std::nullopt;
+}
+
+Runner::Result Runner::screenshot(const Command& c) {
+    engine::captureScreenshot(engine_, c.args[0]);  // a failure is logged and the run goes on
     return std::nullopt;
 }
 

@@ -26,7 +26,6 @@ public:
 
     // Every command in order; stops at one that cannot run and returns "line N: why".
     std::optional<std::string> run(const Script& script);
-    std::optional<std::string> execute(const Command& command);
     // One frame: the inputs planned for it, then the engine's tick, then the frame hook.
     void tick();
     uint64_t framesRun() const { return frames_; }
@@ -35,6 +34,25 @@ public:
     // Ends a run early: no later frame is ticked and no later command runs.
     void stop() { stopped_ = true; }
     bool stopped() const { return stopped_; }
+
+    // The commands, one per verb (Script.cpp's table points at them); each returns why it
+    // cannot run, or nothing.
+    using Result = std::optional<std::string>;
+    Result wait(const Command& c);
+    Result frames(const Command& c);
+    Result set(const Command& c);
+    Result seti(const Command& c);
+    Result tap(const Command& c);
+    Result drag(const Command& c);
+    Result tapAt(const Command& c);
+    Result press(const Command& c);
+    Result move(const Command& c);
+    Result release(const Command& c);
+    Result press2(const Command& c);
+    Result move2(const Command& c);
+    Result release2(const Command& c);
+    Result key(const Command& c);
+    Result screenshot(const Command& c);
 
 private:
     struct Planned {
@@ -47,6 +65,12 @@ private:
         engine::Vec2 from, to;
     };
     void plan(uint64_t framesFromNow, std::function<void()> action);
+    void runFrames(uint64_t n);
+    static std::string where(const Command& c);  // "line N: "
+    // Plans a finger's press (true), move (none) or release (false) for the next frame.
+    Result fingerAt(int id, std::optional<bool> down, std::optional<engine::Vec2> position);
+    // Plans a press on NAME's collider; its screen point, or why there is none.
+    std::optional<engine::Vec2> pressOn(const Command& c, std::string& why);
     // Raw state of a finger; what is not given stays as it is.
     void finger(int id, std::optional<bool> down, std::optional<engine::Vec2> position);
     // The screen point of the centre of NAME's first enabled 2D collider, or why there is none.

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "player/runner/Runner.h"
+
 namespace runner {
 
 namespace {
@@ -14,11 +16,24 @@ struct Verb {
     // One letter per argument: n number, d seconds, i frame count, z whole number, w word,
     // k key name, t text (the words the letters after it leave, spaces kept).
     const char* shape;
+    Command::Action action;
 };
 constexpr Verb kVerbs[] = {
-    {"wait", "d"},    {"frames", "i"},  {"set", "wt"},    {"seti", "wz"},  {"tap", "t"},
-    {"tap_at", "nn"}, {"press", "nn"},  {"move", "nn"},   {"release", ""}, {"press2", "nn"},
-    {"move2", "nn"},  {"release2", ""}, {"drag", "tnnd"}, {"key", "k"},    {"screenshot", "t"},
+    {"wait", "d", &Runner::wait},
+    {"frames", "i", &Runner::frames},
+    {"set", "wt", &Runner::set},
+    {"seti", "wz", &Runner::seti},
+    {"tap", "t", &Runner::tap},
+    {"tap_at", "nn", &Runner::tapAt},
+    {"press", "nn", &Runner::press},
+    {"move", "nn", &Runner::move},
+    {"release", "", &Runner::release},
+    {"press2", "nn", &Runner::press2},
+    {"move2", "nn", &Runner::move2},
+    {"release2", "", &Runner::release2},
+    {"drag", "tnnd", &Runner::drag},
+    {"key", "k", &Runner::key},
+    {"screenshot", "t", &Runner::screenshot},
 };
 
 struct Word {
@@ -83,6 +98,7 @@ std::optional<std::string> Script::parse(const std::string& text, Script& out) {
         for (const Verb& v : kVerbs)
             if (c.verb == v.name) verb = &v;
         if (!verb) return where + "unknown command \"" + c.verb + "\"";
+        c.action = verb->action;
         const size_t letters = std::strlen(verb->shape);
         const bool hasText = std::strchr(verb->shape, 't') != nullptr;
         const size_t given = words.size() - 1;

@@ -13,16 +13,24 @@
 //   key back|K|W              the key is down for one frame
 //   set KEY TEXT, seti KEY N  write a stored setting
 //   screenshot FILE           save the picture of the current frame
+//
+// The verbs and the shapes of their arguments are one table (Script.cpp), which also names the
+// runner's operation for each verb: a parsed command carries it, so only known verbs run.
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace runner {
 
+class Runner;
+
 struct Command {
+    using Action = std::optional<std::string> (Runner::*)(const Command&);
+
     int line = 0;
     std::string verb;
     std::vector<std::string> args;
+    Action action = nullptr;  // set by Script::parse from the verb table
 };
 
 struct Script {

@@ -178,6 +178,13 @@ TEST(RunnerScriptParse, BadLinesNameTheirLine) {
     }
 }
 
+TEST_F(RunnerScript, OnlyParsedCommandsRun) {
+    runner::Script script;
+    script.commands.push_back({3, "frames", {"2"}});  // made by hand: no operation of its verb
+    EXPECT_EQ(runner.run(script), "line 3: unknown command \"frames\"");
+    EXPECT_EQ(runner.framesRun(), 0u);
+}
+
 TEST(RunnerScriptParse, NamesAndTextsKeepTheirSpaces) {
     runner::Script s;
     ASSERT_EQ(runner::Script::parse("drag Big  Barn 10 20 1.5\r\nset title A  B # note\n"
