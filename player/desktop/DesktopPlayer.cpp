@@ -14,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
-#include "engine/storage/SettingsStore.h"
 #include "player/desktop/DesktopInput.h"
 #include "player/desktop/FontBook.h"
 #include "player/desktop/FrameCapture.h"
@@ -80,7 +79,7 @@ public:
         runner::Runner runner(engine_);
         if (window_)
             runner.setFrameHook([&] {
-                if (!pumpEvents(false) || engine_.quitRequested()) runner.stop();
+                if (!pumpEvents(false)) runner.stop();
                 draw();
                 pacer_.wait(static_cast<int>(1 / runner::Runner::kFrame + 0.5f));
             });
@@ -249,8 +248,11 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
     }
 
     int status = 0;
+    bool started = false;
     auto finish = [&] {
-        engine.settings().save();
+        // However the session ended (the window closed, the script's end, a signal), the app
+        // quits as it does on a device.
+        if (started) engine.quit();
         engine::TextMesh::setMeasureHook({});
         runner::closeTrace(engine, traceFile);
         return status;
@@ -261,6 +263,7 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
         return finish();
     }
     Brightfold::startApp(engine, {o.dataDir});
+    started = true;
     std::string scene = o.scene;
     if (!options.sceneGiven)
         for (const char* name : kFlow)

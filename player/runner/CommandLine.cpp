@@ -5,7 +5,6 @@
 
 #include "app/AppStartup.h"
 #include "engine/core/Engine.h"
-#include "engine/storage/SettingsStore.h"
 #include "player/runner/Runner.h"
 #include "player/runner/RunnerOptions.h"
 #include "player/runner/Script.h"
@@ -46,17 +45,16 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& err) {
     }
 
     Brightfold::startApp(engine, {options.dataDir});
+    std::optional<std::string> failed;
     if (!engine.loadSceneNow(options.scene)) {
-        closeTrace(engine, traceFile);
-        err << "farmbook-run: cannot load scene \"" << options.scene << "\"\n";
-        return 2;
+        failed = "cannot load scene \"" + options.scene + "\"";
+    } else if (auto bad = Runner(engine).run(script)) {
+        failed = "script " + *bad;
     }
-    Runner runner(engine);
-    const auto failed = runner.run(script);
-    engine.settings().save();
+    engine.quit();  // however the run ended, the app quits as it does on a device
     closeTrace(engine, traceFile);
     if (failed) {
-        err << "farmbook-run: script " << *failed << "\n";
+        err << "farmbook-run: " << *failed << "\n";
         return 2;
     }
     return 0;

@@ -50,6 +50,7 @@ void Runner::tick() {
     for (auto& p : due) p.action();
     engine_.tick(kFrame);
     ++frames_;
+    if (engine_.quitRequested()) stop();
     if (frameHook_) frameHook_();
 }
 
@@ -181,6 +182,28 @@ Runner::Result Runner::key(const Command& c) {
 
 Runner::Result Runner::screenshot(const Command& c) {
     engine::captureScreenshot(engine_, c.args[0]);  // a failure is logged and the run goes on
+    return std::nullopt;
+}
+
+Runner::Result Runner::background(const Command& c) {
+    if (inBackground_) return where(c) + "background: the app is in the background already";
+    inBackground_ = true;
+    engine_.sendApplicationFocus(false);
+    engine_.sendApplicationPause(true);
+    return std::nullopt;
+}
+
+Runner::Result Runner::foreground(const Command& c) {
+    if (!inBackground_) return where(c) + "foreground: the app is not in the background";
+    inBackground_ = false;
+    engine_.sendApplicationPause(false);
+    engine_.sendApplicationFocus(true);
+    return std::nullopt;
+}
+
+Runner::Result Runner::quit(const Command&) {
+    engine_.quit();
+    stop();
     return std::nullopt;
 }
 

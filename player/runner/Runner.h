@@ -31,7 +31,8 @@ public:
     uint64_t framesRun() const { return frames_; }
     // Runs after every frame (a window draws and keeps pace there); none by default.
     void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
-    // Ends a run early: no later frame is ticked and no later command runs.
+    // Ends a run early: no later frame is ticked and no later command runs. A frame after which
+    // the app has quit ends it too.
     void stop() { stopped_ = true; }
     bool stopped() const { return stopped_; }
 
@@ -53,6 +54,11 @@ public:
     Result release2(const Command& c);
     Result key(const Command& c);
     Result screenshot(const Command& c);
+    // The app's pause and resume moments, as a window's minimising and restoring sends them.
+    Result background(const Command& c);
+    Result foreground(const Command& c);
+    // The app quits (Engine::quit) and the run ends here.
+    Result quit(const Command& c);
 
 private:
     struct Planned {
@@ -79,6 +85,7 @@ private:
     engine::Engine& engine_;
     std::function<void()> frameHook_;
     bool stopped_ = false;
+    bool inBackground_ = false;
     uint64_t frames_ = 0;
     std::vector<Planned> planned_;  // in the order planned
     std::vector<Motion> motions_;

@@ -34,6 +34,9 @@ constexpr Verb kVerbs[] = {
     {"drag", "tnnd", &Runner::drag},
     {"key", "k", &Runner::key},
     {"screenshot", "t", &Runner::screenshot},
+    {"background", "", &Runner::background},
+    {"foreground", "", &Runner::foreground},
+    {"quit", "", &Runner::quit},
 };
 
 struct Word {

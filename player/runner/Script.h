@@ -13,6 +13,9 @@
 //   key back|K|W              the key is down for one frame
 //   set KEY TEXT, seti KEY N  write a stored setting
 //   screenshot FILE           save the picture of the current frame
+//   background, foreground    the app goes to the background (loses focus, pauses) and back
+//                             (resumes, regains focus)
+//   quit                      the app quits and the run ends there
 //
 // The verbs and the shapes of their arguments are one table (Script.cpp), which also names the
 // runner's operation for each verb: a parsed command carries it, so only known verbs run.

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/analytics/Analytics.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -54,6 +56,23 @@ struct KeyLog : Component {
     }
 };
 
+struct MomentLog : Component {
+    void onApplicationPause(bool paused) override {
+        journal.push_back(paused ? "pause" : "resume");
+    }
+    void onApplicationFocus(bool focused) override {
+        journal.push_back(focused ? "focus" : "blur");
+    }
+    void onApplicationQuit() override { journal.push_back("quit"); }
+};
+
+// Quits the app when the back key goes down, as a start menu's back key does.
+struct QuitOnBack : Component {
+    void update() override {
+        if (engine()->input().keyDown(Key::Back)) engine()->quit();
+    }
+};
+
 using Journal = std::vector<std::string>;
 
 struct RunnerScript : ::testing::Test {
@@ -64,6 +83,7 @@ struct RunnerScript : ::testing::Test {
         journal.clear();
         w.engine.registry().add<PressLog>("PressLog");
         w.engine.registry().add<KeyLog>("KeyLog");
+        w.engine.registry().add<MomentLog>("MomentLog");
         EXPECT_TRUE(w.engine.loadSceneNow("Yard"));
     }
     std::optional<std::string> play(const std::string& text) {
@@ -130,6 +150,29 @@ TEST_F(RunnerScript, ScreenshotSavesTheCurrentFrame) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(RunnerScript, TheAppGoesToTheBackgroundComesBackAndQuits) {
+    EXPECT_EQ(play("background\nframes 1\nforeground\nquit\nframes 5\nkey back\n"), std::nullopt);
+    EXPECT_EQ(journal, (Journal{"blur", "pause", "resume", "focus", "quit"}));
+    EXPECT_EQ(runner.framesRun(), 1u);  // nothing after the quit ran
+    EXPECT_TRUE(runner.stopped());
+    ASSERT_FALSE(w.engine.trace().lines().empty());
+    EXPECT_NE(w.engine.trace().lines().back().find(R"("ev":"quit")"), std::string::npos);
+}
+
+TEST_F(RunnerScript, TheRunEndsAfterTheFrameInWhichTheAppQuit) {
+    w.engine.find("Keys")->addComponent<QuitOnBack>();
+    EXPECT_EQ(play("frames 1\nkey back\nframes 10\nset never run\n"), std::nullopt);
+    EXPECT_EQ(runner.framesRun(), 2u);
+    EXPECT_FALSE(w.engine.settings().hasKey("never"));
+}
+
+TEST_F(RunnerScript, BackgroundAndForegroundComeInTurn) {
+    EXPECT_EQ(play("foreground"), "line 1: foreground: the app is not in the background");
+    EXPECT_EQ(play("background\nbackground"),
+              "line 2: background: the app is in the background already");
+    EXPECT_EQ(journal, (Journal{"blur", "pause"}));
+}
+
 TEST_F(RunnerScript, ATapThatCannotAimStopsAtItsLine) {
     struct Case {
         const char* line;
@@ -146,6 +189,26 @@ TEST_F(RunnerScript, ATapThatCannotAimStopsAtItsLine) {
     }
     w.engine.find("Main Camera")->setActive(false);
     EXPECT_EQ(play("tap pig"), "line 1: tap: no \"Main Camera\" to aim through");
+}
+
+TEST(RunnerQuit, WhatTheAppKeepsIsOnDiskOnceItHasQuit) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("farmbook-quit-" + std::to_string(::getpid()));
+    testing_support::World w;
+    w.engine.setSettings(SettingsStore::openFile(dir));
+    Analytics::of(w.engine).setDataFolder(dir);
+    Analytics::of(w.engine).customEvent("BF_QUIT_TEST", {});
+    runner::Runner runner(w.engine);
+    runner::Script script;
+    ASSERT_EQ(runner::Script::parse("seti level 3\nquit\n", script), std::nullopt);
+    EXPECT_EQ(runner.run(script), std::nullopt);
+    auto read = [&](const char* name) {
+        std::ifstream in(dir / name);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_NE(read("settings.json").find(R"("level":3)"), std::string::npos);
+    EXPECT_NE(read("analytics.jsonl").find("BF_QUIT_TEST"), std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(RunnerScriptParse, BadLinesNameTheirLine) {
@@ -208,6 +271,12 @@ struct RunnerCommandLine : ::testing::Test {
         std::ofstream(dir / name) << text;
         return (dir / name).string();
     }
+    static std::string read(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
     int run(std::vector<std::string> args) {
         err.str("");
         return runner::runCommandLine(args, err);
@@ -232,11 +301,26 @@ TEST_F(RunnerCommandLine, AScriptRunToItsEndExitsWithZeroAndWritesTheTrace) {
     const std::string script = file("ok.txt", "frames 2\nset isSoundOn on\nframes 1\n");
     const std::string trace = (dir / "trace.jsonl").string();
     EXPECT_EQ(run({"--scene", "DemoScene", "--script", script, "--trace", trace}), 0) << err.str();
-    std::ifstream in(trace);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(text.str().find("\"ev\":\"scene\""), std::string::npos);
-    EXPECT_NE(text.str().find("isSoundOn"), std::string::npos);
+    const std::string text = read(trace);
+    EXPECT_NE(text.find("\"ev\":\"scene\""), std::string::npos);
+    EXPECT_NE(text.find("isSoundOn"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("\"ev\":\"quit\"}\n")) << text;
+}
+
+TEST_F(RunnerCommandLine, ASecondRunWithTheSameDataIsNoLongerTheFirstLaunch) {
+    const std::string script = file("short.txt", "frames 1\n");
+    const std::string trace = (dir / "trace.jsonl").string();
+    const std::string data = (dir / "data").string();
+    for (const char* first : {"true", "false"}) {
+        ASSERT_EQ(
+            run({"--scene", "DemoScene", "--script", script, "--trace", trace, "--data", data}), 0)
+            << err.str();
+        EXPECT_NE(read(trace).find(std::string(R"("ev":"first_launch","first":)") + first),
+                  std::string::npos)
+            << first;
+    }
+    EXPECT_NE(read(dir / "data" / "settings.json").find(R"("FIRST_TIME_LAUNCHED":0)"),
+              std::string::npos);
 }
 
 }  // namespace
