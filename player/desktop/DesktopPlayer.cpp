@@ -219,6 +219,7 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
     runner::Script script;
     const bool scripted = !o.script.empty();
     if (auto bad = runner::readScript(o, script)) return usage(err, *bad);
+    if (auto bad = runner::prepareDataFolder(o)) return usage(err, *bad);
 
     std::unique_ptr<farmbook::tools::MakerServer> server;  // outlives the engine
     engine::Engine engine(engine::Engine::Options{{}, o.seed});

@@ -33,6 +33,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& err) {
 
     Script script;
     if (auto bad = readScript(options, script)) return usage(err, *bad);
+    if (auto bad = prepareDataFolder(options)) return usage(err, *bad);
 
     std::unique_ptr<farmbook::tools::MakerServer> embedded;  // outlives the engine that calls it
     engine::Engine engine(engine::Engine::Options{{}, options.seed});

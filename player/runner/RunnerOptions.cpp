@@ -1,8 +1,11 @@
 #include "player/runner/RunnerOptions.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/platform/ServiceHosts.h"
+#include "player/runner/Profile.h"
+#include "player/runner/Quoted.h"
 
 namespace runner {
 
@@ -13,6 +16,7 @@ bool number(const std::string& text, T& out) {
     auto [p, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && p == end;
 }
+bool fitsScreen(int side) { return side >= 1 && side <= kMaxScreenSide; }
 }  // namespace
 
 std::optional<std::string> parseArguments(const std::vector<std::string>& args,
@@ -29,13 +33,17 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args,
             out.scene = v;
         } else if (a == "--screen" && value(v)) {
             const size_t x = v.find('x');
-            if (x == std::string::npos || !number(v.substr(0, x), out.screenWidth) ||
-                !number(v.substr(x + 1), out.screenHeight) || out.screenWidth <= 0 ||
-                out.screenHeight <= 0)
-                return "--screen: expected WxH, got \"" + v + "\"";
+            RunnerOptions::Size size;
+            if (x == std::string::npos || !number(v.substr(0, x), size.width) ||
+                !number(v.substr(x + 1), size.height) || !fitsScreen(size.width) ||
+                !fitsScreen(size.height))
+                return "--screen: expected WxH, whole pixels from 1 to " +
+                       std::to_string(kMaxScreenSide) + ", got " + inQuotes(v);
+            out.screen = size;
         } else if (a == "--dpi" && value(v)) {
             float dpi = 0;
-            if (!number(v, dpi) || dpi <= 0) return "--dpi: expected a positive number";
+            if (!number(v, dpi) || !std::isfinite(dpi) || dpi <= 0)
+                return "--dpi: expected a positive number";
             out.dpi = dpi;
         } else if (a == "--seed" && value(v)) {
             if (!number(v, out.seed)) return "--seed: expected a whole number";

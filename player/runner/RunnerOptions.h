@@ -8,9 +8,12 @@
 namespace runner {
 
 struct RunnerOptions {
+    struct Size {
+        int width = 0, height = 0;
+    };
+
     std::string scene;
-    int screenWidth = 1024;
-    int screenHeight = 768;
+    std::optional<Size> screen;  // none: the profile's, else the device's 1024x768
     std::optional<float> dpi;
     uint64_t seed = 1;
     std::string profile;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "player/runner/Quoted.h"
 #include "player/runner/Runner.h"
 
 namespace runner {
@@ -14,7 +15,8 @@ namespace {
 struct Verb {
     const char* name;
     // One letter per argument: n number, d seconds, i frame count, z whole number, w word,
-    // k key name, t text (the words the letters after it leave, spaces kept).
+    // k key name, t text (the words the letters after it leave, spaces kept), f a file name
+    // (a text).
     const char* shape;
     Command::Action action;
 };
@@ -33,7 +35,7 @@ constexpr Verb kVerbs[] = {
     {"release2", "", &Runner::release2},
     {"drag", "tnnd", &Runner::drag},
     {"key", "k", &Runner::key},
-    {"screenshot", "t", &Runner::screenshot},
+    {"screenshot", "f", &Runner::screenshot},
     {"background", "", &Runner::background},
     {"foreground", "", &Runner::foreground},
     {"quit", "", &Runner::quit},
@@ -65,8 +67,11 @@ std::optional<double> number(const std::string& s) {
 
 // Empty when the argument fits its letter, else what is wrong with it.
 std::string check(char letter, const std::string& arg) {
-    const std::string quoted = "\"" + arg + "\"";
+    const std::string quoted = inQuotes(arg);
     if (letter == 'w' || letter == 't') return {};
+    // The system cuts a name at its first NUL: the file written would be another one.
+    if (letter == 'f')
+        return arg.find('\0') == std::string::npos ? "" : "the file name holds a NUL byte";
     if (letter == 'k')
         return arg == "back" || arg == "K" || arg == "W" ? "" : quoted + " is not back, K or W";
     const auto v = number(arg);
@@ -87,9 +92,12 @@ std::optional<std::string> Script::parse(const std::string& text, Script& out) {
     while (at < text.size()) {
         size_t eol = text.find('\n', at);
         if (eol == std::string::npos) eol = text.size();
+        ++lineNo;
+        if (eol - at > kMaxLineBytes)
+            return "line " + std::to_string(lineNo) + ": longer than " +
+                   std::to_string(kMaxLineBytes) + " bytes";
         std::string raw = text.substr(at, eol - at);
         at = eol + 1;
-        ++lineNo;
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         const std::vector<Word> words = splitWords(raw);
         if (words.empty()) continue;
@@ -100,21 +108,22 @@ std::optional<std::string> Script::parse(const std::string& text, Script& out) {
         const Verb* verb = nullptr;
         for (const Verb& v : kVerbs)
             if (c.verb == v.name) verb = &v;
-        if (!verb) return where + "unknown command \"" + c.verb + "\"";
+        if (!verb) return where + "unknown command " + inQuotes(c.verb);
         c.action = verb->action;
         const size_t letters = std::strlen(verb->shape);
-        const bool hasText = std::strchr(verb->shape, 't') != nullptr;
+        const bool hasText = std::strpbrk(verb->shape, "tf") != nullptr;
         const size_t given = words.size() - 1;
         if (given < letters) return where + c.verb + ": missing argument";
         if (!hasText && given > letters) {
             const Word& w = words[letters + 1];
-            return where + c.verb + ": unexpected \"" + raw.substr(w.begin, w.end - w.begin) + "\"";
+            return where + c.verb + ": unexpected " +
+                   inQuotes(raw.substr(w.begin, w.end - w.begin));
         }
         size_t word = 1;
         for (size_t i = 0; i < letters; ++i) {
             const char letter = verb->shape[i];
             size_t last = word;  // one word, or for text every word the later letters leave
-            if (letter == 't') last = words.size() - (letters - i);
+            if (letter == 't' || letter == 'f') last = words.size() - (letters - i);
             const std::string arg =
                 raw.substr(words[word].begin, words[last].end - words[word].begin);
             if (auto err = check(letter, arg); !err.empty()) return where + c.verb + ": " + err;

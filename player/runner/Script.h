@@ -40,6 +40,7 @@ struct Script {
     // Bounds on one wait, against runs that would never end.
     static constexpr double kMaxSeconds = 86400;
     static constexpr double kMaxFrames = kMaxSeconds * 60;
+    static constexpr size_t kMaxLineBytes = 4096;
 
     std::vector<Command> commands;
     // Reads the whole text; on a bad line returns "line N: what is wrong".

@@ -21,6 +21,7 @@
 #include "tests/support/World.h"
 
 using namespace engine;
+using namespace std::string_literals;
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST(RunnerQuit, WhatTheAppKeepsIsOnDiskOnceItHasQuit) {
 
 TEST(RunnerScriptParse, BadLinesNameTheirLine) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
         {"wait 1\njump 3", "line 2: unknown command \"jump\""},
@@ -233,12 +234,19 @@ TEST(RunnerScriptParse, BadLinesNameTheirLine) {
         {"drag pig x 2 3", "line 1: drag: \"x\" is not a number"},
         {"drag pig 1 1 -2", "line 1: drag: \"-2\" is not a number of seconds from 0 to 86400"},
         {"tap", "line 1: tap: missing argument"},
+        {"screenshot a.png\0../../x"s, "line 1: screenshot: the file name holds a NUL byte"},
+        {"jump_over_the_moon_and_then_over_the_barn_and_then_over_the_whole_farm",
+         "line 1: unknown command "
+         "\"jump_over_the_moon_and_then_over_the_barn_and_then_over_the_...\""},
     };
     for (const Case& c : cases) {
         runner::Script s;
         EXPECT_EQ(runner::Script::parse(c.text, s), std::optional<std::string>(c.message))
             << c.text;
     }
+    runner::Script s;
+    EXPECT_EQ(runner::Script::parse("wait 1\nset k " + std::string(5'000'000, 'x') + "\n", s),
+              "line 2: longer than 4096 bytes");
 }
 
 TEST_F(RunnerScript, OnlyParsedCommandsRun) {
