@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/SettingsStore.h"
+#include "player/runner/Quoted.h"
 
 namespace runner {
 
@@ -181,7 +182,11 @@ Runner::Result Runner::key(const Command& c) {
 }
 
 Runner::Result Runner::screenshot(const Command& c) {
-    engine::captureScreenshot(engine_, c.args[0]);  // a failure is logged and the run goes on
+    // A picture of the sky alone would pass for the scene: without the player's drawing, none.
+    if (!engine::hasScreenshotHook())
+        return where(c) + "screenshot: no renderer to draw pictures with";
+    if (!engine::captureScreenshot(engine_, c.args[0]))
+        return where(c) + "screenshot: no picture written to " + inQuotes(c.args[0]);
     return std::nullopt;
 }
 

@@ -15,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/SettingsStore.h"
+#include "player/desktop/FontBook.h"
+#include "player/desktop/FrameCapture.h"
 #include "player/runner/CommandLine.h"
 #include "player/runner/Runner.h"
 #include "player/runner/Script.h"
@@ -137,17 +139,28 @@ TEST_F(RunnerScript, KeysLastOneFrameAndSettingsAreWritten) {
     EXPECT_EQ(w.engine.settings().getInt("count"), -3);
 }
 
-TEST_F(RunnerScript, ScreenshotSavesTheCurrentFrame) {
+TEST_F(RunnerScript, ScreenshotSavesTheDrawnFrameOrFailsItsLine) {
     const std::filesystem::path before = screenshotFolder();
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("farmbook-shots-" + std::to_string(::getpid()));
     setScreenshotFolder(dir);
-    EXPECT_EQ(play("frames 1\nscreenshot yard 1.png\n"), std::nullopt);
+    EXPECT_EQ(play("screenshot sky.png"), "line 1: screenshot: no renderer to draw pictures with");
+    {
+        player::FontBook fonts;
+        player::FrameCapture capture(fonts);
+        capture.installScreenshotHook();
+        EXPECT_EQ(play("frames 1\nscreenshot yard 1.png\n"), std::nullopt);
+        EXPECT_EQ(play("screenshot ../out.png\nframes 1\n"),
+                  "line 1: screenshot: no picture written to \"../out.png\"");
+    }
     setScreenshotFolder(before);
     const auto shots = w.engine.trace().linesOf("screenshot");
-    ASSERT_EQ(shots.size(), 1u);
-    EXPECT_NE(shots[0].find("yard 1.png"), std::string::npos);
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_NE(shots[0].find(R"("file":"yard 1.png","scale":1,"ok":true)"), std::string::npos);
+    EXPECT_NE(shots[1].find(R"("ok":false)"), std::string::npos);
+    EXPECT_EQ(runner.framesRun(), 1u);
     EXPECT_TRUE(std::filesystem::exists(dir / "yard 1.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "sky.png"));
     std::filesystem::remove_all(dir);
 }
 

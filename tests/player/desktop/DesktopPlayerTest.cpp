@@ -12,7 +12,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "player/desktop/DesktopPlayer.h"
-#include "player/runner/CommandLine.h"
+#include "player/desktop/HeadlessRun.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -32,8 +32,7 @@ size_t coloursIn(const fs::path& file) {
 std::vector<std::string> linesOf(const fs::path& file) {
     std::ifstream in(file);
     std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);)
-        if (l.find("the art is drawn by the player") == std::string::npos) lines.push_back(l);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
     return lines;
 }
 
@@ -50,8 +49,10 @@ TEST(DesktopPlayerTest, TheHeadlessTourTracesAsInTheRunnerAndLeavesRealPictures)
             "--trace",  (dir / trace).string()};
     };
     std::ostringstream err;
-    EXPECT_EQ(runner::runCommandLine(args("runner.trace"), err), 0) << err.str();
-    EXPECT_EQ(coloursIn(dir / "tour/01_yard.png"), 1u);  // the runner's: the camera's background
+    EXPECT_EQ(player::runHeadless(args("runner.trace"), err), 0) << err.str();
+    // farmbook-run's picture is the drawn yard.
+    EXPECT_GT(coloursIn(dir / "tour/01_yard.png"), 100u);
+    fs::remove_all(dir / "tour");
     auto playerArgs = args("player.trace");
     playerArgs.push_back("--headless");
     EXPECT_EQ(player::runPlayer(playerArgs, err), 0) << err.str();
