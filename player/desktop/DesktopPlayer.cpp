@@ -121,6 +121,16 @@ public:
         if (oldTerm != SIG_ERR) std::signal(SIGTERM, oldTerm);
     }
 
+    // The current frame as the window shows it, drawn again (what was presented is gone);
+    // none while minimised.
+    std::optional<engine::RgbaImage> windowPicture() {
+        if (!window_ || minimized_) return std::nullopt;
+        drawFrame();
+        engine::RgbaImage shown = window_->pixels();
+        if (shown.rgba.empty()) return std::nullopt;
+        return shown;
+    }
+
 private:
     // False when the window was closed.
     bool pumpEvents(bool live) {
@@ -175,13 +185,17 @@ private:
 
     void draw() {
         if (!window_ || minimized_) return;
+        drawFrame();
+        window_->present();
+    }
+
+    void drawFrame() {
         const Window::Size screen{engine_.device().screenWidth, engine_.device().screenHeight};
         if (!(screen == window_->screen())) window_->setScreen(screen);
         canvas_->setSize({static_cast<float>(screen.width), static_cast<float>(screen.height)});
         canvas_->begin();
         SceneRenderer::draw(engine_, *canvas_);
         canvas_->endFrame();
-        window_->present();
     }
 
     engine::Engine& engine_;
@@ -239,9 +253,10 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
         if (!window) engine::Log::warning("player: " + why + "; playing headless");
     }
     FontBook fonts;
-    FrameCapture capture(fonts);
-    capture.installScreenshotHook();
     Session session(engine, window.get(), fonts);
+    FrameCapture capture(fonts);  // goes before the session it may read
+    capture.installScreenshotHook();
+    if (window) capture.followWindow([&] { return session.windowPicture(); });
     if (window) {
         engine.addSceneLoadHook([&](std::string_view scene) { session.sceneLoading(scene); });
         if (services.attach) services.attach(engine);

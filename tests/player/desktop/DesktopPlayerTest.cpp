@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -64,6 +66,72 @@ TEST(DesktopPlayerTest, TheHeadlessTourTracesAsInTheRunnerAndLeavesRealPictures)
     // The player's picture is the drawn yard.
     EXPECT_GT(coloursIn(dir / "tour/01_yard.png"), 100u);
     EXPECT_TRUE(fs::exists(dir / "tour/06_after_the_sun.png"));
+    fs::remove_all(dir);
+}
+
+// An environment variable set (or, for null, removed) for one test.
+struct ScopedEnv {
+    const char* name;
+    std::optional<std::string> old;
+    ScopedEnv(const char* n, const char* value) : name(n) {
+        if (const char* v = std::getenv(n)) old = v;
+        if (value)
+            ::setenv(n, value, 1);
+        else
+            ::unsetenv(n);
+    }
+    ~ScopedEnv() {
+        if (old)
+            ::setenv(name, old->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+};
+
+TEST(DesktopPlayerTest, InAWindowAScreenshotIsWhatTheWindowShowsAtItsSize) {
+    // SDL's offscreen driver draws windows as a display would, with nobody watching.
+    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen"), display("DISPLAY", ":0");
+    const fs::path dir =
+        fs::temp_directory_path() / ("farmbook-window-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "shot.txt") << "frames 2\nscreenshot window.png\nquit\n";
+    const fs::path before = engine::screenshotFolder();
+    engine::setScreenshotFolder(dir);
+    std::ostringstream err;
+    // A screen larger than the display: the window opens smaller, keeping its shape.
+    EXPECT_EQ(player::runPlayer({"--scene", "FarmScene", "--screen", "4096x3072", "--script",
+                                 (dir / "shot.txt").string()},
+                                err),
+              0)
+        << err.str();
+    engine::setScreenshotFolder(before);
+    const auto picture = engine::readImage(dir / "window.png");
+    ASSERT_TRUE(picture);
+    EXPECT_LT(picture->width, 4096);
+    EXPECT_NEAR(static_cast<double>(picture->width) / picture->height, 4.0 / 3.0, 0.01);
+    EXPECT_GT(coloursIn(dir / "window.png"), 100u);
+    fs::remove_all(dir);
+}
+
+TEST(DesktopPlayerTest, PlaysHeadlessWhereSDLFallsBackToADriverThatShowsNothing) {
+    ScopedEnv display("DISPLAY", ":farmbook-no-such-display"), wayland("WAYLAND_DISPLAY", nullptr),
+        driver("SDL_VIDEODRIVER", nullptr);
+    const fs::path dir =
+        fs::temp_directory_path() / ("farmbook-nodisplay-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "quit.txt") << "frames 1\nquit\n";
+    std::ostringstream err;
+    EXPECT_EQ(player::runPlayer({"--scene", "DemoScene", "--script", (dir / "quit.txt").string(),
+                                 "--trace", (dir / "trace").string()},
+                                err),
+              0)
+        << err.str();
+    bool headless = false;
+    for (const std::string& line : linesOf(dir / "trace"))
+        headless = headless || line.find(
+                                   "SDL fell back to its offscreen driver; playing "
+                                   "headless") != std::string::npos;
+    EXPECT_TRUE(headless);
     fs::remove_all(dir);
 }
 
