@@ -17,11 +17,11 @@
 #include "player/desktop/DesktopInput.h"
 #include "player/desktop/FontBook.h"
 #include "player/desktop/FrameCapture.h"
-#include "player/desktop/FramePacer.h"
 #include "player/desktop/PlayerOptions.h"
 #include "player/desktop/SceneRenderer.h"
 #include "player/desktop/SdlCanvas.h"
 #include "player/desktop/Window.h"
+#include "player/runner/FramePacer.h"
 #include "player/runner/Runner.h"
 #include "player/runner/Script.h"
 #include "player/runner/Session.h"
@@ -74,14 +74,15 @@ public:
                           std::to_string(s.width) + "x" + std::to_string(s.height) + " screen");
     }
 
-    // The runner plays the script; with a window every frame is shown at 60 frames a second.
-    std::optional<std::string> playScript(const runner::Script& script) {
+    // The runner plays the script; with a window every frame is shown at 60 frames a second,
+    // the pace a headless run keeps only when asked (realtime).
+    std::optional<std::string> playScript(const runner::Script& script, bool realtime) {
         runner::Runner runner(engine_);
+        runner.paceToWallClock(window_ || realtime);
         if (window_)
             runner.setFrameHook([&] {
                 if (!pumpEvents(false)) runner.stop();
                 draw();
-                pacer_.wait(static_cast<int>(1 / runner::Runner::kFrame + 0.5f));
             });
         auto failed = runner.run(script);
         closed_ = closed_ || runner.stopped();
@@ -202,7 +203,7 @@ private:
     Window* window_;
     DesktopInput input_;
     std::unique_ptr<SdlCanvas> canvas_;
-    FramePacer pacer_;
+    runner::FramePacer pacer_;
     Window::Size windowSize_;
     std::optional<Window::Size> resized_;
     bool takeResizes_ = false;
@@ -278,6 +279,7 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
         status = usage(err, *bad);
         return finish();
     }
+    runner::applyMakerFaults(o, server.get());
     Brightfold::startApp(engine, {o.dataDir});
     started = true;
     std::string scene = o.scene;
@@ -297,7 +299,7 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
         return finish();
     }
     if (scripted) {
-        if (auto failed = session.playScript(script)) {
+        if (auto failed = session.playScript(script, o.realtime)) {
             err << "farmbook: script " << *failed << "\n";
             status = 2;
         }

@@ -21,7 +21,8 @@ int usage(std::ostream& err, const std::string& message) {
            "[--profile FILE]\n"
            "                    [--script FILE|-] [--trace FILE|-] [--data DIR] "
            "[--services none|embedded|URL]\n"
-           "                    [--host NAME=ADDRESS]...\n";
+           "                    [--host NAME=ADDRESS]... [--maker-fault PATH=KIND]... "
+           "[--realtime]\n";
     return 2;
 }
 
@@ -44,13 +45,16 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& err) {
         closeTrace(engine, traceFile);
         return usage(err, *bad);
     }
+    applyMakerFaults(options, embedded.get());
 
     Brightfold::startApp(engine, {options.dataDir});
     std::optional<std::string> failed;
     if (!engine.loadSceneNow(options.scene)) {
         failed = "cannot load scene \"" + options.scene + "\"";
-    } else if (auto bad = Runner(engine).run(script)) {
-        failed = "script " + *bad;
+    } else {
+        Runner runner(engine);
+        runner.paceToWallClock(options.realtime);
+        if (auto bad = runner.run(script)) failed = "script " + *bad;
     }
     engine.quit();  // however the run ended, the app quits as it does on a device
     closeTrace(engine, traceFile);

@@ -7,7 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/SettingsStore.h"
 #include "player/runner/Quoted.h"
 
@@ -53,6 +55,12 @@ void Runner::tick() {
     ++frames_;
     if (engine_.quitRequested()) stop();
     if (frameHook_) frameHook_();
+    if (pacer_) pacer_->wait(static_cast<int>(1 / kFrame + 0.5f));
+}
+
+void Runner::paceToWallClock(bool on) {
+    if (on && !pacer_) pacer_ = std::make_unique<FramePacer>();
+    if (!on) pacer_.reset();
 }
 
 void Runner::plan(uint64_t framesFromNow, std::function<void()> action) {
@@ -209,6 +217,58 @@ Runner::Result Runner::foreground(const Command& c) {
 Runner::Result Runner::quit(const Command&) {
     engine_.quit();
     stop();
+    return std::nullopt;
+}
+
+engine::GameObject* Runner::anyObject(const std::string& nameOrPath) const {
+    if (engine::GameObject* active = engine_.find(nameOrPath)) return active;
+    engine::GameObject* found = nullptr;
+    engine_.forEachObject(
+        [&](engine::GameObject& o) {
+            if (!found && (o.name() == nameOrPath || o.path() == nameOrPath)) found = &o;
+        },
+        true);
+    return found;
+}
+
+Runner::Result Runner::dump(const Command& c) {
+    engine::GameObject* o = anyObject(c.args[0]);
+    if (!o) return where(c) + "dump: no object " + inQuotes(c.args[0]);
+    bool visible = false;
+    for (engine::Renderer* r : o->getComponents<engine::Renderer>())
+        visible = visible || (r->isActiveAndEnabled() && r->rendererEnabled);
+    auto* skeleton = o->getComponent<engine::SkeletonAnimation>();
+    const bool posed = skeleton && skeleton->valid();
+    std::string tracks = "[";
+    for (int i = 0; posed && i < skeleton->state()->trackCount(); ++i) {
+        const engine::TrackEntry* entry = skeleton->state()->getCurrent(i);
+        if (!entry) continue;
+        if (tracks.size() > 1) tracks += ',';
+        tracks += "{\"track\":" + std::to_string(i) + ",\"anim\":";
+        engine::Trace::appendJsonString(tracks, entry->animationName());
+        tracks += entry->loop() ? ",\"loop\":true}" : ",\"loop\":false}";
+    }
+    tracks += ']';
+    const engine::Transform& t = o->transform();
+    const engine::Vec3 p = t.position(), r = t.eulerAngles(), s = t.lossyScale();
+    engine_.trace()
+        .event("dump")
+        .str("obj", o->name())
+        .nums("position", {p.x, p.y, p.z})
+        .nums("rotation", {r.x, r.y, r.z})
+        .nums("scale", {s.x, s.y, s.z})
+        .boolean("active", o->activeInHierarchy())
+        .boolean("visible", visible && o->activeInHierarchy())
+        .strOrNull("skin", posed ? &skeleton->skeleton()->skinName() : nullptr)
+        .raw("tracks", tracks)
+        .end();
+    return std::nullopt;
+}
+
+Runner::Result Runner::tilt(const Command& c) {
+    engine_.device().gyroscopeGravity = {static_cast<float>(num(c.args[0])),
+                                         static_cast<float>(num(c.args[1])),
+                                         static_cast<float>(num(c.args[2]))};
     return std::nullopt;
 }
 

@@ -5,16 +5,19 @@
 // planned past the last frame run never happen.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "player/runner/FramePacer.h"
 #include "player/runner/Script.h"
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+}  // namespace engine
 
 namespace runner {
 
@@ -29,8 +32,11 @@ public:
     // One frame: the inputs planned for it, then the engine's tick, then the frame hook.
     void tick();
     uint64_t framesRun() const { return frames_; }
-    // Runs after every frame (a window draws and keeps pace there); none by default.
+    // Runs after every frame (a window draws there); none by default.
     void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
+    // Each frame then lasts a sixtieth of a second on the wall clock, as in a window, so answers
+    // from the network arrive after as many frames as they would for a person; off by default.
+    void paceToWallClock(bool on);
     // Ends a run early: no later frame is ticked and no later command runs. A frame after which
     // the app has quit ends it too.
     void stop() { stopped_ = true; }
@@ -59,6 +65,11 @@ public:
     Result foreground(const Command& c);
     // The app quits (Engine::quit) and the run ends here.
     Result quit(const Command& c);
+    // One "dump" trace line: NAME's world position, rotation and scale, whether it is active
+    // and visible, its skeleton's skin and each track's current animation.
+    Result dump(const Command& c);
+    // The device's gravity vector (what the parallax reads once its gyroscope is on).
+    Result tilt(const Command& c);
 
 private:
     struct Planned {
@@ -79,11 +90,14 @@ private:
     std::optional<engine::Vec2> pressOn(const Command& c, std::string& why);
     // Raw state of a finger; what is not given stays as it is.
     void finger(int id, std::optional<bool> down, std::optional<engine::Vec2> position);
+    // The object of that name or path, active or not (the first active one wins).
+    engine::GameObject* anyObject(const std::string& nameOrPath) const;
     // The screen point of the centre of NAME's first enabled 2D collider, or why there is none.
     std::optional<engine::Vec2> colliderPoint(const std::string& name, std::string& why) const;
 
     engine::Engine& engine_;
     std::function<void()> frameHook_;
+    std::unique_ptr<FramePacer> pacer_;
     bool stopped_ = false;
     bool inBackground_ = false;
     uint64_t frames_ = 0;

@@ -17,6 +17,28 @@ bool number(const std::string& text, T& out) {
     return ec == std::errc() && p == end;
 }
 bool fitsScreen(int side) { return side >= 1 && side <= kMaxScreenSide; }
+
+// "none, refuse, stall, ..." in the order the service declares them.
+std::string faultNames() {
+    std::string names;
+    for (int i = 0; i <= static_cast<int>(farmbook::tools::MakerFault::Huge); ++i)
+        names +=
+            (i ? ", " : "") + std::string(toString(static_cast<farmbook::tools::MakerFault>(i)));
+    return names;
+}
+
+// PATH=KIND: a path of the maker service and the fault it answers with.
+std::optional<std::string> readMakerFault(const std::string& v, RunnerOptions& out) {
+    const size_t eq = v.rfind('=');
+    farmbook::tools::MakerFault fault{};
+    if (eq == std::string::npos || eq == 0 || v[0] != '/')
+        return "--maker-fault: expected PATH=KIND with PATH from /, got " + inQuotes(v);
+    if (!farmbook::tools::parseMakerFault(std::string_view(v).substr(eq + 1), fault))
+        return "--maker-fault: KIND is one of " + faultNames() + ", got " +
+               inQuotes(v.substr(eq + 1));
+    out.makerFaults.emplace_back(v.substr(0, eq), fault);
+    return std::nullopt;
+}
 }  // namespace
 
 std::optional<std::string> parseArguments(const std::vector<std::string>& args,
@@ -64,11 +86,18 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args,
             if (!engine::ServiceHosts::splitArgument(v, name, address, why))
                 return "--host: " + why;
             out.hosts.push_back(v);
+        } else if (a == "--maker-fault" && value(v)) {
+            if (auto bad = readMakerFault(v, out)) return bad;
+        } else if (a == "--realtime") {
+            out.realtime = true;
         } else {
-            return "unknown or incomplete argument \"" + a + "\"";
+            return "unknown or incomplete argument " + inQuotes(a);
         }
     }
     if (out.scene.empty()) return "--scene NAME is required";
+    if (!out.makerFaults.empty() && out.services != "embedded")
+        return "--maker-fault: the faults are the embedded maker service's; add --services "
+               "embedded";
     return std::nullopt;
 }
 

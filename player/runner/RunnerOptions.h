@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "tools/maker/MakerFault.h"
 
 namespace runner {
 
@@ -22,6 +25,9 @@ struct RunnerOptions {
     std::string dataDir;
     std::string services = "none";
     std::vector<std::string> hosts;  // --host NAME=ADDRESS, in order
+    // --maker-fault PATH=KIND, in order: how the embedded maker service answers that path.
+    std::vector<std::pair<std::string, farmbook::tools::MakerFault>> makerFaults;
+    bool realtime = false;  // --realtime: frames paced to the wall clock
 };
 
 // Fills options from argv; on a bad argument returns the message naming it.

@@ -39,6 +39,8 @@ constexpr Verb kVerbs[] = {
     {"background", "", &Runner::background},
     {"foreground", "", &Runner::foreground},
     {"quit", "", &Runner::quit},
+    {"dump", "t", &Runner::dump},
+    {"tilt", "nnn", &Runner::tilt},
 };
 
 struct Word {

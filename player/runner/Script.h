@@ -16,6 +16,9 @@
 //   background, foreground    the app goes to the background (loses focus, pauses) and back
 //                             (resumes, regains focus)
 //   quit                      the app quits and the run ends there
+//   dump NAME                 one "dump" trace line with the state of the object NAME (or a
+//                             path of names; active or not)
+//   tilt X Y Z                the device's gravity vector, as the gyroscope measures it
 //
 // The verbs and the shapes of their arguments are one table (Script.cpp), which also names the
 // runner's operation for each verb: a parsed command carries it, so only known verbs run.

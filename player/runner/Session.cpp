@@ -15,6 +15,7 @@
 #include "player/runner/Profile.h"
 #include "player/runner/Script.h"
 #include "tools/maker/EmbeddedServices.h"
+#include "tools/maker/MakerServer.h"
 
 namespace runner {
 
@@ -102,6 +103,11 @@ std::optional<std::string> startServices(const RunnerOptions& options, engine::E
     for (const std::string& h : options.hosts)
         if (auto bad = hosts.applyArgument(h)) return "--host " + *bad;
     return std::nullopt;
+}
+
+void applyMakerFaults(const RunnerOptions& options, farmbook::tools::MakerServer* embedded) {
+    if (!embedded) return;  // the options insist on --services embedded
+    for (const auto& [path, fault] : options.makerFaults) embedded->setFault(path, fault);
 }
 
 }  // namespace runner

@@ -49,4 +49,7 @@ void closeTrace(engine::Engine& engine, std::FILE* file);
 std::optional<std::string> startServices(const RunnerOptions& options, engine::Engine& engine,
                                          std::unique_ptr<farmbook::tools::MakerServer>& embedded);
 
+// --maker-fault: the embedded maker service (null without one) answers each path with its fault.
+void applyMakerFaults(const RunnerOptions& options, farmbook::tools::MakerServer* embedded);
+
 }  // namespace runner

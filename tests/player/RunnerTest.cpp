@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/camera/Parallax.h"
+#include "app/camera/ParallaxManager.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -187,6 +189,34 @@ TEST_F(RunnerScript, BackgroundAndForegroundComeInTurn) {
     EXPECT_EQ(journal, (Journal{"blur", "pause"}));
 }
 
+TEST_F(RunnerScript, DumpTracesAnObjectsStateActiveOrNot) {
+    GameObject* pig = w.engine.find("pig");
+    pig->transform().setLocalEulerAngles({0, 0, 90});
+    pig->transform().setLocalScale({2, 1, 1});
+    w.engine.find("ghost")->setActive(false);
+    EXPECT_EQ(play("frames 1\ndump pig\ndump ghost\n"), std::nullopt);
+    EXPECT_EQ(w.engine.trace().linesOf("dump"),
+              (Journal{R"({"t":0.0166667,"f":1,"ev":"dump","obj":"pig","position":[2,1,0],)"
+                       R"("rotation":[0,0,90],"scale":[2,1,1],"active":true,"visible":false,)"
+                       R"("skin":null,"tracks":[]})",
+                       R"({"t":0.0166667,"f":1,"ev":"dump","obj":"ghost","position":[-3,0,0],)"
+                       R"("rotation":[0,0,0],"scale":[1,1,1],"active":false,"visible":false,)"
+                       R"("skin":null,"tracks":[]})"}));
+    EXPECT_EQ(play("dump nobody"), "line 1: dump: no object \"nobody\"");
+}
+
+TEST_F(RunnerScript, TiltMovesTheParallaxOnceALayerHasSwitchedTheGyroscopeOn) {
+    auto& manager = w.engine.createObject("Parallax").addComponent<Brightfold::ParallaxManager>();
+    manager.smoothTime = 0.1f;
+    manager.SkyStrength = 1;
+    EXPECT_EQ(play("tilt 0.5 -0.8 -0.3\nframes 30\n"), std::nullopt);
+    EXPECT_EQ(manager.CurrentValue(), 0);  // no layer yet, so the gyroscope is off
+    auto& sky = w.engine.createObject("sky").addComponent<Brightfold::Parallax>();
+    EXPECT_EQ(play("wait 2\n"), std::nullopt);
+    EXPECT_TRUE(w.engine.device().gyroscopeEnabled);
+    EXPECT_NEAR(sky.transform().localPosition().x, -0.5f, 1e-3f);
+}
+
 TEST_F(RunnerScript, ATapThatCannotAimStopsAtItsLine) {
     struct Case {
         const char* line;
@@ -326,6 +356,31 @@ TEST_F(RunnerCommandLine, AScriptRunToItsEndExitsWithZeroAndWritesTheTrace) {
     EXPECT_NE(text.find("\"ev\":\"scene\""), std::string::npos);
     EXPECT_NE(text.find("isSoundOn"), std::string::npos);
     EXPECT_TRUE(text.ends_with("\"ev\":\"quit\"}\n")) << text;
+}
+
+TEST_F(RunnerCommandLine, FramesPacedToTheWallClockPlayTheSameRun) {
+    const std::string script = file("short.txt", "frames 3\ntap farm_pig_sprite\nframes 3\n");
+    std::string traces[2];
+    for (int paced = 0; paced < 2; ++paced) {
+        const std::string trace = (dir / "trace.jsonl").string();
+        std::vector<std::string> args{"--scene", "DemoScene", "--script", script, "--trace", trace};
+        if (paced) args.push_back("--realtime");
+        ASSERT_EQ(run(args), 0) << err.str();
+        traces[paced] = read(trace);
+    }
+    EXPECT_EQ(traces[1], traces[0]);
+}
+
+TEST_F(RunnerCommandLine, DumpShowsASkeletonsSkinAndAnimations) {
+    const std::string script = file("dump.txt", "wait 1\ndump farm_pig_sprite\n");
+    const std::string trace = (dir / "trace.jsonl").string();
+    EXPECT_EQ(run({"--scene", "DemoScene", "--script", script, "--trace", trace}), 0) << err.str();
+    EXPECT_NE(
+        read(trace).find(R"({"t":1,"f":60,"ev":"dump","obj":"farm_pig_sprite",)"
+                         R"("position":[-2.5,-1.2,0],"rotation":[0,0,0],"scale":[1,1,1],)"
+                         R"("active":true,"visible":true,"skin":"default",)"
+                         R"("tracks":[{"track":0,"anim":"farm_pig_idle_loop","loop":true}]})"),
+        std::string::npos);
 }
 
 TEST_F(RunnerCommandLine, ASecondRunWithTheSameDataIsNoLongerTheFirstLaunch) {

@@ -1,17 +1,21 @@
 // The set-up the runner and the player share: the device from --profile, --screen and --dpi,
-// and the --data folder.
+// the --data folder and the embedded maker service's faults.
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/device/DeviceProfile.h"
 #include "player/runner/RunnerOptions.h"
 #include "player/runner/Session.h"
+#include "tests/support/World.h"
+#include "tools/maker/MakerServer.h"
 
 namespace {
 
@@ -102,6 +106,44 @@ TEST_F(SessionSetUp, AMissingDataFolderIsMadeForItsOwnerAndAnUnusableOneRefused)
         const auto bad = runner::prepareDataFolder(options);
         ASSERT_TRUE(bad) << c.folder;
         EXPECT_NE(bad->find(c.message), std::string::npos) << *bad;
+    }
+}
+
+TEST(SessionServices, AMakerFaultIsHowTheEmbeddedServiceAnswersThatPath) {
+    runner::RunnerOptions options;
+    ASSERT_EQ(runner::parseArguments({"--scene", "S", "--services", "embedded", "--maker-fault",
+                                      "/app-config/config.php=status500"},
+                                     options),
+              std::nullopt);
+    std::unique_ptr<farmbook::tools::MakerServer> server;  // outlives the engine
+    testing_support::World w;
+    ASSERT_EQ(runner::startServices(options, w.engine, server), std::nullopt);
+    runner::applyMakerFaults(options, server.get());
+    httplib::Client client("127.0.0.1", server->port());
+    const auto faulty = client.Get("/app-config/config.php");
+    const auto fine = client.Get("/childprotection/childprotection.php");
+    ASSERT_TRUE(faulty && fine);
+    EXPECT_EQ(faulty->status, 500);
+    EXPECT_EQ(fine->status, 200);
+}
+
+TEST(SessionServices, AMakerFaultNeedsTheEmbeddedServiceAPathAndAKnownKind) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--maker-fault", "/reachability.php=refuse"},
+         "--maker-fault: the faults are the embedded maker service's; add --services embedded"},
+        {{"--services", "embedded", "--maker-fault", "reachability.php=refuse"},
+         "--maker-fault: expected PATH=KIND with PATH from /, got \"reachability.php=refuse\""},
+        {{"--services", "embedded", "--maker-fault", "/reachability.php=slow"},
+         "--maker-fault: KIND is one of none, refuse, stall, status500, empty, error, malformed, "
+         "truncated, huge, got \"slow\""},
+    };
+    for (Case& c : cases) {
+        c.args.insert(c.args.end(), {"--scene", "S"});
+        runner::RunnerOptions options;
+        EXPECT_EQ(runner::parseArguments(c.args, options), c.message);
     }
 }
 
