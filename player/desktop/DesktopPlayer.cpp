@@ -294,7 +294,7 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
                           "; the scenes before it are "
                           "not in this build");
     if (!engine.loadSceneNow(scene)) {
-        err << "farmbook: cannot load scene \"" << scene << "\"\n";
+        err << "farmbook: " << runner::sceneLoadFailure(engine, scene) << "\n";
         status = 2;
         return finish();
     }

@@ -50,7 +50,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& err) {
     Brightfold::startApp(engine, {options.dataDir});
     std::optional<std::string> failed;
     if (!engine.loadSceneNow(options.scene)) {
-        failed = "cannot load scene \"" + options.scene + "\"";
+        failed = sceneLoadFailure(engine, options.scene);
     } else {
         Runner runner(engine);
         runner.paceToWallClock(options.realtime);

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -12,7 +14,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ServiceHosts.h"
+#include "engine/resources/Resources.h"
 #include "player/runner/Profile.h"
+#include "player/runner/Quoted.h"
 #include "player/runner/Script.h"
 #include "tools/maker/EmbeddedServices.h"
 #include "tools/maker/MakerServer.h"
@@ -103,6 +107,21 @@ std::optional<std::string> startServices(const RunnerOptions& options, engine::E
     for (const std::string& h : options.hosts)
         if (auto bad = hosts.applyArgument(h)) return "--host " + *bad;
     return std::nullopt;
+}
+
+std::string sceneLoadFailure(engine::Engine& engine, const std::string& scene) {
+    const std::string failure = "cannot load scene " + inQuotes(scene);
+    if (engine.resources().locate("scenes/" + scene + ".json"))
+        return failure + " (the log says why)";
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine.resources().contentDir() / "scenes", ec))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+    return failure + ": there is no such scene; the scenes are " + (list.empty() ? "none" : list);
 }
 
 void applyMakerFaults(const RunnerOptions& options, farmbook::tools::MakerServer* embedded) {

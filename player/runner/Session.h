@@ -49,6 +49,9 @@ void closeTrace(engine::Engine& engine, std::FILE* file);
 std::optional<std::string> startServices(const RunnerOptions& options, engine::Engine& engine,
                                          std::unique_ptr<farmbook::tools::MakerServer>& embedded);
 
+// Why the scene did not load, for the usage text: a name that is no scene lists those there are.
+std::string sceneLoadFailure(engine::Engine& engine, const std::string& scene);
+
 // --maker-fault: the embedded maker service (null without one) answers each path with its fault.
 void applyMakerFaults(const RunnerOptions& options, farmbook::tools::MakerServer* embedded);
 

@@ -339,7 +339,10 @@ TEST_F(RunnerCommandLine, BadArgumentsScenesAndLinesExitWithTwo) {
     EXPECT_EQ(run({"--scene", "DemoScene", "--screen", "0x0"}), 2);
     EXPECT_NE(err.str().find("--screen"), std::string::npos);
     EXPECT_EQ(run({"--scene", "NoSuchScene"}), 2);
-    EXPECT_NE(err.str().find("cannot load scene \"NoSuchScene\""), std::string::npos);
+    for (const char* listed : {"cannot load scene \"NoSuchScene\": there is no such scene; the "
+                               "scenes are ",
+                               "DemoScene", "FarmScene"})
+        EXPECT_NE(err.str().find(listed), std::string::npos) << err.str();
     const std::string bad = file("bad.txt", "wait 1\nfly away\n");
     EXPECT_EQ(run({"--scene", "DemoScene", "--script", bad}), 2);
     EXPECT_NE(err.str().find("line 2: unknown command \"fly\""), std::string::npos);
