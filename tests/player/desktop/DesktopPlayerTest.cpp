@@ -1,4 +1,5 @@
 // The farmbook program headless: a script plays as in the runner, with real pictures.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screenshot.h"
 #include "player/desktop/DesktopPlayer.h"
@@ -110,6 +112,34 @@ TEST(DesktopPlayerTest, InAWindowAScreenshotIsWhatTheWindowShowsAtItsSize) {
     EXPECT_LT(picture->width, 4096);
     EXPECT_NEAR(static_cast<double>(picture->width) / picture->height, 4.0 / 3.0, 0.01);
     EXPECT_GT(coloursIn(dir / "window.png"), 100u);
+    fs::remove_all(dir);
+}
+
+TEST(DesktopPlayerTest, ClosingTheWindowQuitsTheApp) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen"), display("DISPLAY", ":0");
+    const fs::path dir = fs::temp_directory_path() / ("farmbook-close-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "one.txt") << "frames 1\n";
+    player::DesktopServices services;
+    services.attach = [](engine::Engine& e) {  // closes the window a few live frames later
+        e.addPhaseHook(engine::Phase::Input, [&e] {
+            if (e.frameCount() != 4) return;
+            SDL_Event close{};
+            close.type = SDL_QUIT;
+            SDL_PushEvent(&close);
+        });
+    };
+    std::ostringstream err;
+    EXPECT_EQ(player::runPlayer({"--scene", "DemoScene", "--script", (dir / "one.txt").string(),
+                                 "--trace", (dir / "trace").string()},
+                                err, services),
+              0)
+        << err.str();
+    const auto lines = linesOf(dir / "trace");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(lines[lines.size() - 2].find(R"("key":"FIRST_TIME_LAUNCHED","value":"0")"),
+              std::string::npos);
+    EXPECT_NE(lines.back().find(R"("f":4,"ev":"quit")"), std::string::npos) << lines.back();
     fs::remove_all(dir);
 }
 
