@@ -27,7 +27,7 @@ uint64_t framesOf(double seconds) { return static_cast<uint64_t>(std::llround(se
 std::optional<std::string> Runner::run(const Script& script) {
     for (const Command& c : script.commands) {
         if (stopped_) break;
-        if (!c.action) return where(c) + "unknown command \"" + c.verb + "\"";  // not parsed
+        if (!c.action) return where(c) + "unknown command " + inQuotes(c.verb);  // not parsed
         if (auto err = (this->*c.action)(c)) return err;
     }
     return std::nullopt;

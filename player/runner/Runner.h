@@ -1,8 +1,9 @@
 #pragma once
 // Plays a parsed script against an engine whose scene is loaded: the frames, the fingers, the
-// keys and the stored settings. Inputs are planned for the frame they belong to and set as raw
-// platform state just before that frame's tick, so only "wait" and "frames" move time; inputs
-// planned past the last frame run never happen.
+// keys, the stored settings, the device's tilt, the app's background and quit moments, and the
+// screenshots and dumps that look at the result. Inputs are planned for the frame they belong to
+// and set as raw platform state just before that frame's tick, so only "wait" and "frames" move
+// time; inputs planned past the last frame run never happen.
 #include <cstdint>
 #include <functional>
 #include <memory>
