@@ -2,6 +2,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -90,9 +93,28 @@ struct ScopedEnv {
     }
 };
 
-TEST(DesktopPlayerTest, InAWindowAScreenshotIsWhatTheWindowShowsAtItsSize) {
-    // SDL's offscreen driver draws windows as a display would, with nobody watching.
-    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen"), display("DISPLAY", ":0");
+#if defined(__SANITIZE_ADDRESS__)
+// SDL's video loads the system's graphics and bus libraries, whose own allocations LeakSanitizer
+// reports once SDL unloads them; the player's own memory is checked by the headless tests.
+using SystemLeaksIgnored = __lsan::ScopedDisabler;
+#else
+struct SystemLeaksIgnored {};
+#endif
+
+// Tests that start SDL's video; SDL lets go of what it holds only in SDL_Quit.
+struct DesktopWindow : ::testing::Test {
+    SystemLeaksIgnored ignored;
+    ~DesktopWindow() override { SDL_Quit(); }
+};
+
+// SDL's offscreen driver draws windows as a display would, with nobody watching; its software
+// renderer keeps the graphics drivers out of it.
+struct OffscreenWindow : DesktopWindow {
+    ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"}, renderer{"SDL_RENDER_DRIVER", "software"},
+        display{"DISPLAY", ":0"};
+};
+
+TEST_F(OffscreenWindow, AScreenshotIsWhatTheWindowShowsAtItsSize) {
     const fs::path dir =
         fs::temp_directory_path() / ("farmbook-window-" + std::to_string(getpid()));
     fs::create_directories(dir);
@@ -115,8 +137,7 @@ TEST(DesktopPlayerTest, InAWindowAScreenshotIsWhatTheWindowShowsAtItsSize) {
     fs::remove_all(dir);
 }
 
-TEST(DesktopPlayerTest, ClosingTheWindowQuitsTheApp) {
-    ScopedEnv driver("SDL_VIDEODRIVER", "offscreen"), display("DISPLAY", ":0");
+TEST_F(OffscreenWindow, ClosingTheWindowQuitsTheApp) {
     const fs::path dir = fs::temp_directory_path() / ("farmbook-close-" + std::to_string(getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "one.txt") << "frames 1\n";
@@ -143,7 +164,7 @@ TEST(DesktopPlayerTest, ClosingTheWindowQuitsTheApp) {
     fs::remove_all(dir);
 }
 
-TEST(DesktopPlayerTest, PlaysHeadlessWhereSDLFallsBackToADriverThatShowsNothing) {
+TEST_F(DesktopWindow, NoneOpensWhereSDLFallsBackToADriverThatShowsNothing) {
     ScopedEnv display("DISPLAY", ":farmbook-no-such-display"), wayland("WAYLAND_DISPLAY", nullptr),
         driver("SDL_VIDEODRIVER", nullptr);
     const fs::path dir =
