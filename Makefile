@@ -17,7 +17,9 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # The farm yard in a window; without a display, a short headless tour that leaves pictures.
-run: build
+# Only the player and what it links are built, so a first look is quick.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target farmbook
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  $(BUILD)/farmbook --scene FarmScene; \
 	else \

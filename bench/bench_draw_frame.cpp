@@ -1,7 +1,7 @@
 // One drawn frame of the farm yard by the desktop player's scene renderer: offscreen on an SDL
 // software renderer over a 1024x768 surface (draw alone, and tick plus draw), and in a real
-// window when a display is there (the frame rate it holds, presenting each frame). Each reports
-// the process's peak memory.
+// window when a display is there (the frame rate it holds, presenting each frame; skipped where
+// SDL falls back to a driver that shows nothing). Each reports the process's peak memory.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -15,6 +15,7 @@
 #include "player/desktop/FontBook.h"
 #include "player/desktop/SceneRenderer.h"
 #include "player/desktop/SdlCanvas.h"
+#include "player/desktop/Window.h"
 
 namespace {
 
@@ -102,6 +103,12 @@ BENCHMARK(BM_TickAndDrawFarmYardOffscreen)->Unit(benchmark::kMillisecond);
 void BM_TickDrawPresentFarmYardWindow(benchmark::State& state) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError((std::string("no display: ") + SDL_GetError()).c_str());
+        return;
+    }
+    if (!player::Window::driverShowsWindows()) {  // its frame rate would be no window's
+        state.SkipWithError(
+            (std::string("no display: SDL's ") + SDL_GetCurrentVideoDriver() + " driver").c_str());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return;
     }
     Yard yard;

@@ -3,7 +3,7 @@
 set -eu
 PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
 nlohmann-json3-dev libbox2d-dev libcurl4-openssl-dev libcpp-httplib-dev \
-libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core libstb-dev"
+libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core libstb-dev zlib1g-dev"
 
 missing=""
 for p in $PACKAGES; do

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/camera/ParallaxManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -33,6 +34,7 @@ void Parallax::start() {
         return;
     }
     parallaxStrenght = parallax->GetStrenght(static_cast<int>(layer));
+    if (engine::Engine* e = engine()) e->device().gyroscopeEnabled = true;
     startPosition = transform().position();
 }
 

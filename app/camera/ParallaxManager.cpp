@@ -38,8 +38,8 @@ void ParallaxManager::update() { step(); }
 void ParallaxManager::step() {
     engine::Engine* e = engine();
     if (!e) return;
-    currentValue = smoothDamp(currentValue, e->device().gyroscopeGravity.x, velocity, smoothTime,
-                              e->deltaTime());
+    currentValue =
+        smoothDamp(currentValue, e->device().gravity().x, velocity, smoothTime, e->deltaTime());
 }
 
 float ParallaxManager::GetStrenght(int layer) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/EngineComponents.h"
+#include "engine/analytics/Analytics.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoader.h"
@@ -355,6 +356,9 @@ void Engine::quit() {
                 if (c->awoken_) c->onApplicationQuit();
         },
         true);
+    // What the quit moments wrote must survive the process ending right after.
+    settings_->save();
+    if (Analytics* analytics = findRoom<Analytics>()) analytics->flush();
     trace_.event("quit").end();
 }
 

@@ -89,6 +89,8 @@ public:
     // Application moments, sent to every component.
     void sendApplicationPause(bool paused);
     void sendApplicationFocus(bool focused);
+    // Once: every awoken component's onApplicationQuit, then the stored settings and the queued
+    // analytics are written, then the trace's "quit". Frames may still run; the host ends them.
     void quit();
     bool quitRequested() const { return quitRequested_; }
 

@@ -90,6 +90,18 @@ Trace::Line& Trace::Line::num(std::string_view k, double v) {
     return *this;
 }
 
+Trace::Line& Trace::Line::nums(std::string_view k, std::initializer_list<double> values) {
+    if (!trace_) return *this;
+    key(k);
+    text_ += '[';
+    for (double v : values) {
+        if (text_.back() != '[') text_ += ',';
+        appendNumber(text_, v);
+    }
+    text_ += ']';
+    return *this;
+}
+
 Trace::Line& Trace::Line::integer(std::string_view k, int64_t v) {
     if (!trace_) return *this;
     key(k);

@@ -5,6 +5,7 @@
 //   trace.event("notify").str("name", n).strOrNull("sender", s).end();
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ public:
         Line& str(std::string_view key, std::string_view value);
         Line& strOrNull(std::string_view key, const std::string* value);
         Line& num(std::string_view key, double value);
+        Line& nums(std::string_view key, std::initializer_list<double> values);  // an array
         Line& integer(std::string_view key, int64_t value);
         Line& boolean(std::string_view key, bool value);
         Line& raw(std::string_view key, std::string_view json);  // an already encoded value

@@ -21,7 +21,12 @@ struct DeviceProfile {
     std::string model = "Desktop";
     std::vector<std::string> installedPackages;
     std::string reachability = "wifi";  // "none", "wifi" or "carrier"
+    // The gravity vector the gyroscope measures (a tilt sets it); apps read gravity(), which is
+    // zero until one of them switches the gyroscope on.
     Vec3 gyroscopeGravity{0, 0, -1};
+    bool gyroscopeEnabled = false;
+
+    Vec3 gravity() const { return gyroscopeEnabled ? gyroscopeGravity : Vec3{}; }
 
     float aspectRatio() const {
         const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);

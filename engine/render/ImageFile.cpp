@@ -1,8 +1,26 @@
 #include "engine/render/ImageFile.h"
 
+#include <zlib.h>
+
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
+
+namespace {
+// PNG data deflated by zlib at its fastest level: screenshots are written while the app plays,
+// and stb's own deflate is several times slower for hardly smaller files.
+unsigned char* fastDeflate(unsigned char* data, int length, int* outLength, int /*quality*/) {
+    uLongf size = compressBound(static_cast<uLong>(length));
+    auto* out = static_cast<unsigned char*>(std::malloc(size));  // stb frees it
+    if (out && compress2(out, &size, data, static_cast<uLong>(length), Z_BEST_SPEED) == Z_OK) {
+        *outLength = static_cast<int>(size);
+        return out;
+    }
+    std::free(out);
+    return nullptr;
+}
+}  // namespace
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -17,6 +35,7 @@
 #include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
+#define STBIW_ZLIB_COMPRESS fastDeflate
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
@@ -33,6 +52,9 @@ std::optional<RgbaImage> readImage(const std::filesystem::path& file) {
 }
 
 bool writePng(const std::filesystem::path& file, const RgbaImage& image) {
+    // Rows stored unfiltered: for the flat colours of the book's pictures that deflates smallest
+    // and fastest, and trying all five filters on each row costs more than the deflate itself.
+    stbi_write_force_png_filter = 0;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (image.width <= 0 || image.height <= 0 ||

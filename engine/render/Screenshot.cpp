@@ -87,6 +87,7 @@ bool writeBackgrounds(Engine& engine, const std::filesystem::path& path, int sca
 }  // namespace
 
 void setScreenshotHook(ScreenshotHook h) { hook() = std::move(h); }
+bool hasScreenshotHook() { return static_cast<bool>(hook()); }
 void setScreenshotFolder(std::filesystem::path f) { folder() = std::move(f); }
 const std::filesystem::path& screenshotFolder() { return folder(); }
 

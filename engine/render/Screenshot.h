@@ -17,6 +17,8 @@ using ScreenshotHook = std::function<bool(Engine&, const std::string& file, int 
 // Writes the screen at `scale` times its resolution; false (logged) when nothing was written.
 bool captureScreenshot(Engine& engine, const std::string& file, int scale = 1);
 void setScreenshotHook(ScreenshotHook hook);  // empty: back to the backgrounds-only picture
+// Whether a hook draws the pictures (else they hold the backgrounds only).
+bool hasScreenshotHook();
 // Where relative screenshot names go; the working folder until set.
 void setScreenshotFolder(std::filesystem::path folder);
 const std::filesystem::path& screenshotFolder();

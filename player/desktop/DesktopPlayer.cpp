@@ -14,15 +14,14 @@
 #include "engine/core/Log.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
-#include "engine/storage/SettingsStore.h"
 #include "player/desktop/DesktopInput.h"
 #include "player/desktop/FontBook.h"
 #include "player/desktop/FrameCapture.h"
-#include "player/desktop/FramePacer.h"
 #include "player/desktop/PlayerOptions.h"
 #include "player/desktop/SceneRenderer.h"
 #include "player/desktop/SdlCanvas.h"
 #include "player/desktop/Window.h"
+#include "player/runner/FramePacer.h"
 #include "player/runner/Runner.h"
 #include "player/runner/Script.h"
 #include "player/runner/Session.h"
@@ -75,14 +74,15 @@ public:
                           std::to_string(s.width) + "x" + std::to_string(s.height) + " screen");
     }
 
-    // The runner plays the script; with a window every frame is shown at 60 frames a second.
-    std::optional<std::string> playScript(const runner::Script& script) {
+    // The runner plays the script; with a window every frame is shown at 60 frames a second,
+    // the pace a headless run keeps only when asked (realtime).
+    std::optional<std::string> playScript(const runner::Script& script, bool realtime) {
         runner::Runner runner(engine_);
+        runner.paceToWallClock(window_ || realtime);
         if (window_)
             runner.setFrameHook([&] {
-                if (!pumpEvents(false) || engine_.quitRequested()) runner.stop();
+                if (!pumpEvents(false)) runner.stop();
                 draw();
-                pacer_.wait(static_cast<int>(1 / runner::Runner::kFrame + 0.5f));
             });
         auto failed = runner.run(script);
         closed_ = closed_ || runner.stopped();
@@ -120,6 +120,16 @@ public:
                 " s (" + std::to_string(static_cast<int>(frames / seconds + 0.5)) + " a second)");
         if (oldInt != SIG_ERR) std::signal(SIGINT, oldInt);
         if (oldTerm != SIG_ERR) std::signal(SIGTERM, oldTerm);
+    }
+
+    // The current frame as the window shows it, drawn again (what was presented is gone);
+    // none while minimised.
+    std::optional<engine::RgbaImage> windowPicture() {
+        if (!window_ || minimized_) return std::nullopt;
+        drawFrame();
+        engine::RgbaImage shown = window_->pixels();
+        if (shown.rgba.empty()) return std::nullopt;
+        return shown;
     }
 
 private:
@@ -176,20 +186,24 @@ private:
 
     void draw() {
         if (!window_ || minimized_) return;
+        drawFrame();
+        window_->present();
+    }
+
+    void drawFrame() {
         const Window::Size screen{engine_.device().screenWidth, engine_.device().screenHeight};
         if (!(screen == window_->screen())) window_->setScreen(screen);
         canvas_->setSize({static_cast<float>(screen.width), static_cast<float>(screen.height)});
         canvas_->begin();
         SceneRenderer::draw(engine_, *canvas_);
         canvas_->endFrame();
-        window_->present();
     }
 
     engine::Engine& engine_;
     Window* window_;
     DesktopInput input_;
     std::unique_ptr<SdlCanvas> canvas_;
-    FramePacer pacer_;
+    runner::FramePacer pacer_;
     Window::Size windowSize_;
     std::optional<Window::Size> resized_;
     bool takeResizes_ = false;
@@ -220,6 +234,7 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
     runner::Script script;
     const bool scripted = !o.script.empty();
     if (auto bad = runner::readScript(o, script)) return usage(err, *bad);
+    if (auto bad = runner::prepareDataFolder(o)) return usage(err, *bad);
 
     std::unique_ptr<farmbook::tools::MakerServer> server;  // outlives the engine
     engine::Engine engine(engine::Engine::Options{{}, o.seed});
@@ -239,9 +254,10 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
         if (!window) engine::Log::warning("player: " + why + "; playing headless");
     }
     FontBook fonts;
-    FrameCapture capture(fonts);
-    capture.installScreenshotHook();
     Session session(engine, window.get(), fonts);
+    FrameCapture capture(fonts);  // goes before the session it may read
+    capture.installScreenshotHook();
+    if (window) capture.followWindow([&] { return session.windowPicture(); });
     if (window) {
         engine.addSceneLoadHook([&](std::string_view scene) { session.sceneLoading(scene); });
         if (services.attach) services.attach(engine);
@@ -249,8 +265,11 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
     }
 
     int status = 0;
+    bool started = false;
     auto finish = [&] {
-        engine.settings().save();
+        // However the session ended (the window closed, the script's end, a signal), the app
+        // quits as it does on a device.
+        if (started) engine.quit();
         engine::TextMesh::setMeasureHook({});
         runner::closeTrace(engine, traceFile);
         return status;
@@ -260,7 +279,9 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
         status = usage(err, *bad);
         return finish();
     }
+    runner::applyMakerFaults(o, server.get());
     Brightfold::startApp(engine, {o.dataDir});
+    started = true;
     std::string scene = o.scene;
     if (!options.sceneGiven)
         for (const char* name : kFlow)
@@ -273,12 +294,12 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
                           "; the scenes before it are "
                           "not in this build");
     if (!engine.loadSceneNow(scene)) {
-        err << "farmbook: cannot load scene \"" << scene << "\"\n";
+        err << "farmbook: " << runner::sceneLoadFailure(engine, scene) << "\n";
         status = 2;
         return finish();
     }
     if (scripted) {
-        if (auto failed = session.playScript(script)) {
+        if (auto failed = session.playScript(script, o.realtime)) {
             err << "farmbook: script " << *failed << "\n";
             status = 2;
         }

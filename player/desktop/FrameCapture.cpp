@@ -11,24 +11,36 @@
 
 namespace player {
 
+FrameCapture::FrameCapture(FontBook& fonts) : fonts_(fonts) {}
+
 FrameCapture::~FrameCapture() {
     if (hooked_) engine::setScreenshotHook({});
 }
 
 std::optional<FrameCapture::Image> FrameCapture::render(engine::Engine& engine, int scale) {
-    const Window::Size size{engine.device().screenWidth * scale,
-                            engine.device().screenHeight * scale};
-    std::string why;
-    auto window = scale >= 1 ? Window::offscreen(size, why) : nullptr;
-    if (!window) {
-        engine::Log::error("player: " + (why.empty() ? "scale must be 1 or more" : why));
+    if (scale == 1 && windowPicture_)
+        if (auto shown = windowPicture_()) return shown;
+    if (scale < 1) {
+        engine::Log::error("player: scale must be 1 or more");
         return std::nullopt;
     }
-    SdlCanvas canvas(window->renderer(), fonts_);
-    canvas.setSize({static_cast<float>(size.width), static_cast<float>(size.height)});
-    canvas.begin();
-    SceneRenderer::draw(engine, canvas, static_cast<float>(scale));
-    return Image{size.width, size.height, window->pixels()};
+    const Window::Size size{engine.device().screenWidth * scale,
+                            engine.device().screenHeight * scale};
+    if (!target_ || !(target_->screen() == size)) {
+        canvas_.reset();
+        std::string why;
+        target_ = Window::offscreen(size, why);
+        if (!target_) {
+            engine::Log::error("player: " + why);
+            return std::nullopt;
+        }
+        canvas_ = std::make_unique<SdlCanvas>(target_->renderer(), fonts_);
+        canvas_->setSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+    }
+    canvas_->begin();
+    SceneRenderer::draw(engine, *canvas_, static_cast<float>(scale));
+    canvas_->endFrame();
+    return target_->pixels();
 }
 
 void FrameCapture::installScreenshotHook() {

@@ -34,7 +34,8 @@ std::string playerUsage() {
     return "usage: farmbook [--scene NAME] [--screen WxH|4:3|16:9|19.5:9|2.5:1] [--dpi N] "
            "[--seed N]\n"
            "                [--profile FILE] [--script FILE|-] [--trace FILE|-] [--data DIR]\n"
-           "                [--services none|embedded|URL] [--host NAME=ADDRESS]... [--headless]\n"
+           "                [--services none|embedded|URL] [--host NAME=ADDRESS]...\n"
+           "                [--maker-fault PATH=KIND]... [--realtime] [--headless]\n"
            "Without --scene the book starts at its first scene. The mouse is a finger; the right\n"
            "button (or ctrl and the left) pinches; Escape is back; K and W are developer keys.\n";
 }

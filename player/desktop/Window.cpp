@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -30,6 +31,12 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size screen, std:
     }
     std::unique_ptr<Window> w(new Window());
     w->videoStarted_ = true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!driverShowsWindows() && !(asked && *asked)) {
+        why = std::string("no display: SDL fell back to its ") + SDL_GetCurrentVideoDriver() +
+              " driver";
+        return nullptr;
+    }
     Size size = screen;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
@@ -82,6 +89,11 @@ std::unique_ptr<Window> Window::offscreen(Size size, std::string& why) {
     return w;
 }
 
+bool Window::driverShowsWindows() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 Window::~Window() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -109,17 +121,34 @@ void Window::present() {
     if (window_) SDL_RenderPresent(renderer_);
 }
 
-std::vector<unsigned char> Window::pixels() const {
-    if (!surface_) return {};
-    const int w = surface_->w, h = surface_->h;
-    std::vector<unsigned char> out(static_cast<size_t>(w) * h * 4);
-    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-    const auto* src = static_cast<const unsigned char*>(surface_->pixels);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&out[static_cast<size_t>(y) * w * 4],
-                    src + static_cast<size_t>(y) * surface_->pitch, static_cast<size_t>(w) * 4);
-    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-    return out;
+engine::RgbaImage Window::pixels() {
+    engine::RgbaImage image;
+    if (surface_) {
+        image = {surface_->w, surface_->h, {}};
+        image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+        if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+        const auto* src = static_cast<const unsigned char*>(surface_->pixels);
+        for (int y = 0; y < image.height; ++y)
+            std::memcpy(&image.rgba[static_cast<size_t>(y) * image.width * 4],
+                        src + static_cast<size_t>(y) * surface_->pitch,
+                        static_cast<size_t>(image.width) * 4);
+        if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+        return image;
+    }
+    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &image.width, &image.height) != 0)
+        return {};
+    image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+    // The logical size limits reading to the picture between the bars: lift it meanwhile.
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                          image.rgba.data(), image.width * 4);
+    setScreen(screen_);
+    if (read != 0) {
+        engine::Log::error(std::string("player: cannot read the window: ") + SDL_GetError());
+        return {};
+    }
+    return image;
 }
 
 }  // namespace player

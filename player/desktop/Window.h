@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ImageFile.h"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
@@ -23,8 +25,12 @@ public:
     static constexpr int kMaxSide = 8192;
 
     // A resizable desktop window showing a screen of `screen` pixels; it opens smaller when the
-    // display is smaller. Null, with why, when there is no display.
+    // display is smaller. Null, with why, when there is no display, including when SDL falls
+    // back to a driver that shows nothing (unless SDL_VIDEODRIVER asks for it).
     static std::unique_ptr<Window> open(const std::string& title, Size screen, std::string& why);
+    // Whether SDL's video driver, once started, shows windows to anyone: not its "offscreen"
+    // and "dummy" drivers.
+    static bool driverShowsWindows();
     // An offscreen picture of `size` pixels. Null, with why, for a bad size.
     static std::unique_ptr<Window> offscreen(Size size, std::string& why);
     ~Window();
@@ -40,8 +46,9 @@ public:
     // The window's own size (offscreen: the picture's).
     Size windowSize() const;
     void present();
-    // Offscreen only: the picture, RGBA rows from the top. Empty on screen.
-    std::vector<unsigned char> pixels() const;
+    // What was drawn since the last present: offscreen the picture; on screen the whole window
+    // at its size in pixels, bars included. Empty when it cannot be read.
+    engine::RgbaImage pixels();
 
 private:
     Window() = default;

@@ -5,7 +5,6 @@
 
 #include "app/AppStartup.h"
 #include "engine/core/Engine.h"
-#include "engine/storage/SettingsStore.h"
 #include "player/runner/Runner.h"
 #include "player/runner/RunnerOptions.h"
 #include "player/runner/Script.h"
@@ -22,7 +21,8 @@ int usage(std::ostream& err, const std::string& message) {
            "[--profile FILE]\n"
            "                    [--script FILE|-] [--trace FILE|-] [--data DIR] "
            "[--services none|embedded|URL]\n"
-           "                    [--host NAME=ADDRESS]...\n";
+           "                    [--host NAME=ADDRESS]... [--maker-fault PATH=KIND]... "
+           "[--realtime]\n";
     return 2;
 }
 
@@ -34,6 +34,7 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& err) {
 
     Script script;
     if (auto bad = readScript(options, script)) return usage(err, *bad);
+    if (auto bad = prepareDataFolder(options)) return usage(err, *bad);
 
     std::unique_ptr<farmbook::tools::MakerServer> embedded;  // outlives the engine that calls it
     engine::Engine engine(engine::Engine::Options{{}, options.seed});
@@ -44,19 +45,21 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& err) {
         closeTrace(engine, traceFile);
         return usage(err, *bad);
     }
+    applyMakerFaults(options, embedded.get());
 
     Brightfold::startApp(engine, {options.dataDir});
+    std::optional<std::string> failed;
     if (!engine.loadSceneNow(options.scene)) {
-        closeTrace(engine, traceFile);
-        err << "farmbook-run: cannot load scene \"" << options.scene << "\"\n";
-        return 2;
+        failed = sceneLoadFailure(engine, options.scene);
+    } else {
+        Runner runner(engine);
+        runner.paceToWallClock(options.realtime);
+        if (auto bad = runner.run(script)) failed = "script " + *bad;
     }
-    Runner runner(engine);
-    const auto failed = runner.run(script);
-    engine.settings().save();
+    engine.quit();  // however the run ended, the app quits as it does on a device
     closeTrace(engine, traceFile);
     if (failed) {
-        err << "farmbook-run: script " << *failed << "\n";
+        err << "farmbook-run: " << *failed << "\n";
         return 2;
     }
     return 0;

@@ -6,19 +6,41 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "player/runner/Quoted.h"
+#include "player/runner/Runner.h"
+
 namespace runner {
 
 namespace {
 struct Verb {
     const char* name;
     // One letter per argument: n number, d seconds, i frame count, z whole number, w word,
-    // k key name, t text (the words the letters after it leave, spaces kept).
+    // k key name, t text (the words the letters after it leave, spaces kept), f a file name
+    // (a text).
     const char* shape;
+    Command::Action action;
 };
 constexpr Verb kVerbs[] = {
-    {"wait", "d"},    {"frames", "i"},  {"set", "wt"},    {"seti", "wz"},  {"tap", "t"},
-    {"tap_at", "nn"}, {"press", "nn"},  {"move", "nn"},   {"release", ""}, {"press2", "nn"},
-    {"move2", "nn"},  {"release2", ""}, {"drag", "tnnd"}, {"key", "k"},    {"screenshot", "t"},
+    {"wait", "d", &Runner::wait},
+    {"frames", "i", &Runner::frames},
+    {"set", "wt", &Runner::set},
+    {"seti", "wz", &Runner::seti},
+    {"tap", "t", &Runner::tap},
+    {"tap_at", "nn", &Runner::tapAt},
+    {"press", "nn", &Runner::press},
+    {"move", "nn", &Runner::move},
+    {"release", "", &Runner::release},
+    {"press2", "nn", &Runner::press2},
+    {"move2", "nn", &Runner::move2},
+    {"release2", "", &Runner::release2},
+    {"drag", "tnnd", &Runner::drag},
+    {"key", "k", &Runner::key},
+    {"screenshot", "f", &Runner::screenshot},
+    {"background", "", &Runner::background},
+    {"foreground", "", &Runner::foreground},
+    {"quit", "", &Runner::quit},
+    {"dump", "t", &Runner::dump},
+    {"tilt", "nnn", &Runner::tilt},
 };
 
 struct Word {
@@ -47,8 +69,11 @@ std::optional<double> number(const std::string& s) {
 
 // Empty when the argument fits its letter, else what is wrong with it.
 std::string check(char letter, const std::string& arg) {
-    const std::string quoted = "\"" + arg + "\"";
+    const std::string quoted = inQuotes(arg);
     if (letter == 'w' || letter == 't') return {};
+    // The system cuts a name at its first NUL: the file written would be another one.
+    if (letter == 'f')
+        return arg.find('\0') == std::string::npos ? "" : "the file name holds a NUL byte";
     if (letter == 'k')
         return arg == "back" || arg == "K" || arg == "W" ? "" : quoted + " is not back, K or W";
     const auto v = number(arg);
@@ -69,9 +94,12 @@ std::optional<std::string> Script::parse(const std::string& text, Script& out) {
     while (at < text.size()) {
         size_t eol = text.find('\n', at);
         if (eol == std::string::npos) eol = text.size();
+        ++lineNo;
+        if (eol - at > kMaxLineBytes)
+            return "line " + std::to_string(lineNo) + ": longer than " +
+                   std::to_string(kMaxLineBytes) + " bytes";
         std::string raw = text.substr(at, eol - at);
         at = eol + 1;
-        ++lineNo;
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         const std::vector<Word> words = splitWords(raw);
         if (words.empty()) continue;
@@ -82,20 +110,22 @@ std::optional<std::string> Script::parse(const std::string& text, Script& out) {
         const Verb* verb = nullptr;
         for (const Verb& v : kVerbs)
             if (c.verb == v.name) verb = &v;
-        if (!verb) return where + "unknown command \"" + c.verb + "\"";
+        if (!verb) return where + "unknown command " + inQuotes(c.verb);
+        c.action = verb->action;
         const size_t letters = std::strlen(verb->shape);
-        const bool hasText = std::strchr(verb->shape, 't') != nullptr;
+        const bool hasText = std::strpbrk(verb->shape, "tf") != nullptr;
         const size_t given = words.size() - 1;
         if (given < letters) return where + c.verb + ": missing argument";
         if (!hasText && given > letters) {
             const Word& w = words[letters + 1];
-            return where + c.verb + ": unexpected \"" + raw.substr(w.begin, w.end - w.begin) + "\"";
+            return where + c.verb + ": unexpected " +
+                   inQuotes(raw.substr(w.begin, w.end - w.begin));
         }
         size_t word = 1;
         for (size_t i = 0; i < letters; ++i) {
             const char letter = verb->shape[i];
             size_t last = word;  // one word, or for text every word the later letters leave
-            if (letter == 't') last = words.size() - (letters - i);
+            if (letter == 't' || letter == 'f') last = words.size() - (letters - i);
             const std::string arg =
                 raw.substr(words[word].begin, words[last].end - words[word].begin);
             if (auto err = check(letter, arg); !err.empty()) return where + c.verb + ": " + err;

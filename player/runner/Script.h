@@ -13,22 +13,37 @@
 //   key back|K|W              the key is down for one frame
 //   set KEY TEXT, seti KEY N  write a stored setting
 //   screenshot FILE           save the picture of the current frame
+//   background, foreground    the app goes to the background (loses focus, pauses) and back
+//                             (resumes, regains focus)
+//   quit                      the app quits and the run ends there
+//   dump NAME                 one "dump" trace line with the state of the object NAME (or a
+//                             path of names; active or not)
+//   tilt X Y Z                the device's gravity vector, as the gyroscope measures it
+//
+// The verbs and the shapes of their arguments are one table (Script.cpp), which also names the
+// runner's operation for each verb: a parsed command carries it, so only known verbs run.
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace runner {
 
+class Runner;
+
 struct Command {
+    using Action = std::optional<std::string> (Runner::*)(const Command&);
+
     int line = 0;
     std::string verb;
     std::vector<std::string> args;
+    Action action = nullptr;  // set by Script::parse from the verb table
 };
 
 struct Script {
     // Bounds on one wait, against runs that would never end.
     static constexpr double kMaxSeconds = 86400;
     static constexpr double kMaxFrames = kMaxSeconds * 60;
+    static constexpr size_t kMaxLineBytes = 4096;
 
     std::vector<Command> commands;
     // Reads the whole text; on a bad line returns "line N: what is wrong".

@@ -1,15 +1,25 @@
 #include "player/runner/Session.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ServiceHosts.h"
+#include "engine/resources/Resources.h"
+#include "player/runner/Profile.h"
+#include "player/runner/Quoted.h"
 #include "player/runner/Script.h"
 #include "tools/maker/EmbeddedServices.h"
+#include "tools/maker/MakerServer.h"
 
 namespace runner {
 
@@ -24,30 +34,6 @@ bool readAll(const std::string& path, std::string& out) {
     }
     out = s.str();
     return true;
-}
-
-std::string applyProfile(const std::string& text, engine::DeviceProfile& p) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return "not a JSON object";
-    try {
-        if (doc.contains("screen")) p.setScreen(doc["screen"].at(0), doc["screen"].at(1));
-        p.dpi = doc.value("dpi", p.dpi);
-        if (doc.contains("safeArea")) {
-            auto& s = doc["safeArea"];
-            p.safeArea = {s.at(0), s.at(1), s.at(2), s.at(3)};
-        }
-        p.platform = doc.value("platform", p.platform);
-        p.androidApiLevel = doc.value("androidApiLevel", p.androidApiLevel);
-        p.languageTag = doc.value("languageTag", p.languageTag);
-        p.countryCode = doc.value("countryCode", p.countryCode);
-        p.model = doc.value("model", p.model);
-        p.orientation = doc.value("orientation", p.orientation);
-        p.reachability = doc.value("reachability", p.reachability);
-        p.installedPackages = doc.value("installedPackages", p.installedPackages);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return {};
 }
 
 std::optional<std::string> readScript(const RunnerOptions& options, Script& out) {
@@ -66,9 +52,23 @@ std::optional<std::string> setUpDevice(const RunnerOptions& options,
         if (auto bad = applyProfile(text, device); !bad.empty())
             return "--profile " + options.profile + ": " + bad;
     }
-    if (options.profile.empty() || options.screenWidth != 1024 || options.screenHeight != 768)
-        device.setScreen(options.screenWidth, options.screenHeight);
+    if (options.screen) device.setScreen(options.screen->width, options.screen->height);
     if (options.dpi) device.dpi = *options.dpi;
+    return std::nullopt;
+}
+
+std::optional<std::string> prepareDataFolder(const RunnerOptions& options) {
+    if (options.dataDir.empty()) return std::nullopt;
+    const std::string& dir = options.dataDir;
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) {
+        if (errno != ENOENT || ::mkdir(dir.c_str(), 0700) != 0)
+            return "--data: cannot create " + dir + " (" + std::strerror(errno) + ")";
+    } else if (!S_ISDIR(st.st_mode)) {
+        return "--data: " + dir + " is not a folder";
+    }
+    if (::access(dir.c_str(), R_OK | W_OK | X_OK) != 0)
+        return "--data: cannot keep settings in " + dir + " (" + std::strerror(errno) + ")";
     return std::nullopt;
 }
 
@@ -107,6 +107,26 @@ std::optional<std::string> startServices(const RunnerOptions& options, engine::E
     for (const std::string& h : options.hosts)
         if (auto bad = hosts.applyArgument(h)) return "--host " + *bad;
     return std::nullopt;
+}
+
+std::string sceneLoadFailure(engine::Engine& engine, const std::string& scene) {
+    const std::string failure = "cannot load scene " + inQuotes(scene);
+    if (engine.resources().locate("scenes/" + scene + ".json"))
+        return failure + " (the log says why)";
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine.resources().contentDir() / "scenes", ec))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+    return failure + ": there is no such scene; the scenes are " + (list.empty() ? "none" : list);
+}
+
+void applyMakerFaults(const RunnerOptions& options, farmbook::tools::MakerServer* embedded) {
+    if (!embedded) return;  // the options insist on --services embedded
+    for (const auto& [path, fault] : options.makerFaults) embedded->setFault(path, fault);
 }
 
 }  // namespace runner

@@ -25,15 +25,16 @@ struct Script;
 // The whole of a file, or of standard input for "-"; false when it cannot be read.
 bool readAll(const std::string& path, std::string& out);
 
-// Reads a device profile document into p; returns an error text, empty when fine.
-std::string applyProfile(const std::string& text, engine::DeviceProfile& p);
-
 // Parses --script into out (left empty without one).
 std::optional<std::string> readScript(const RunnerOptions& options, Script& out);
 
-// The device the engine plays on: --profile first, then --screen (when given, or without a
-// profile) and --dpi over it.
+// The device the engine plays on: --profile (Profile.h) over the default device, then --screen
+// and --dpi over it.
 std::optional<std::string> setUpDevice(const RunnerOptions& options, engine::DeviceProfile& device);
+
+// --data: a folder that is missing is made (for its owner only); one that cannot be made, is
+// not a folder or cannot be written is refused, so stored settings are never silently lost.
+std::optional<std::string> prepareDataFolder(const RunnerOptions& options);
 
 // Opens --trace ("-" is standard output) and hands it to the engine's trace; log lines echo
 // from warnings up, and not at all when the trace goes to standard output (it carries them).
@@ -47,5 +48,11 @@ void closeTrace(engine::Engine& engine, std::FILE* file);
 // address points every host there; the --host entries follow.
 std::optional<std::string> startServices(const RunnerOptions& options, engine::Engine& engine,
                                          std::unique_ptr<farmbook::tools::MakerServer>& embedded);
+
+// Why the scene did not load, for the usage text: a name that is no scene lists those there are.
+std::string sceneLoadFailure(engine::Engine& engine, const std::string& scene);
+
+// --maker-fault: the embedded maker service (null without one) answers each path with its fault.
+void applyMakerFaults(const RunnerOptions& options, farmbook::tools::MakerServer* embedded);
 
 }  // namespace runner

@@ -4,21 +4,28 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/camera/Parallax.h"
+#include "app/camera/ParallaxManager.h"
+#include "engine/analytics/Analytics.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/SettingsStore.h"
+#include "player/desktop/FontBook.h"
+#include "player/desktop/FrameCapture.h"
 #include "player/runner/CommandLine.h"
 #include "player/runner/Runner.h"
 #include "player/runner/Script.h"
 #include "tests/support/World.h"
 
 using namespace engine;
+using namespace std::string_literals;
 
 namespace {
 
@@ -54,6 +61,23 @@ struct KeyLog : Component {
     }
 };
 
+struct MomentLog : Component {
+    void onApplicationPause(bool paused) override {
+        journal.push_back(paused ? "pause" : "resume");
+    }
+    void onApplicationFocus(bool focused) override {
+        journal.push_back(focused ? "focus" : "blur");
+    }
+    void onApplicationQuit() override { journal.push_back("quit"); }
+};
+
+// Quits the app when the back key goes down, as a start menu's back key does.
+struct QuitOnBack : Component {
+    void update() override {
+        if (engine()->input().keyDown(Key::Back)) engine()->quit();
+    }
+};
+
 using Journal = std::vector<std::string>;
 
 struct RunnerScript : ::testing::Test {
@@ -64,6 +88,7 @@ struct RunnerScript : ::testing::Test {
         journal.clear();
         w.engine.registry().add<PressLog>("PressLog");
         w.engine.registry().add<KeyLog>("KeyLog");
+        w.engine.registry().add<MomentLog>("MomentLog");
         EXPECT_TRUE(w.engine.loadSceneNow("Yard"));
     }
     std::optional<std::string> play(const std::string& text) {
@@ -116,18 +141,80 @@ TEST_F(RunnerScript, KeysLastOneFrameAndSettingsAreWritten) {
     EXPECT_EQ(w.engine.settings().getInt("count"), -3);
 }
 
-TEST_F(RunnerScript, ScreenshotSavesTheCurrentFrame) {
+TEST_F(RunnerScript, ScreenshotSavesTheDrawnFrameOrFailsItsLine) {
     const std::filesystem::path before = screenshotFolder();
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("farmbook-shots-" + std::to_string(::getpid()));
     setScreenshotFolder(dir);
-    EXPECT_EQ(play("frames 1\nscreenshot yard 1.png\n"), std::nullopt);
+    EXPECT_EQ(play("screenshot sky.png"), "line 1: screenshot: no renderer to draw pictures with");
+    {
+        player::FontBook fonts;
+        player::FrameCapture capture(fonts);
+        capture.installScreenshotHook();
+        EXPECT_EQ(play("frames 1\nscreenshot yard 1.png\n"), std::nullopt);
+        EXPECT_EQ(play("screenshot ../out.png\nframes 1\n"),
+                  "line 1: screenshot: no picture written to \"../out.png\"");
+    }
     setScreenshotFolder(before);
     const auto shots = w.engine.trace().linesOf("screenshot");
-    ASSERT_EQ(shots.size(), 1u);
-    EXPECT_NE(shots[0].find("yard 1.png"), std::string::npos);
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_NE(shots[0].find(R"("file":"yard 1.png","scale":1,"ok":true)"), std::string::npos);
+    EXPECT_NE(shots[1].find(R"("ok":false)"), std::string::npos);
+    EXPECT_EQ(runner.framesRun(), 1u);
     EXPECT_TRUE(std::filesystem::exists(dir / "yard 1.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "sky.png"));
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(RunnerScript, TheAppGoesToTheBackgroundComesBackAndQuits) {
+    EXPECT_EQ(play("background\nframes 1\nforeground\nquit\nframes 5\nkey back\n"), std::nullopt);
+    EXPECT_EQ(journal, (Journal{"blur", "pause", "resume", "focus", "quit"}));
+    EXPECT_EQ(runner.framesRun(), 1u);  // nothing after the quit ran
+    EXPECT_TRUE(runner.stopped());
+    ASSERT_FALSE(w.engine.trace().lines().empty());
+    EXPECT_NE(w.engine.trace().lines().back().find(R"("ev":"quit")"), std::string::npos);
+}
+
+TEST_F(RunnerScript, TheRunEndsAfterTheFrameInWhichTheAppQuit) {
+    w.engine.find("Keys")->addComponent<QuitOnBack>();
+    EXPECT_EQ(play("frames 1\nkey back\nframes 10\nset never run\n"), std::nullopt);
+    EXPECT_EQ(runner.framesRun(), 2u);
+    EXPECT_FALSE(w.engine.settings().hasKey("never"));
+}
+
+TEST_F(RunnerScript, BackgroundAndForegroundComeInTurn) {
+    EXPECT_EQ(play("foreground"), "line 1: foreground: the app is not in the background");
+    EXPECT_EQ(play("background\nbackground"),
+              "line 2: background: the app is in the background already");
+    EXPECT_EQ(journal, (Journal{"blur", "pause"}));
+}
+
+TEST_F(RunnerScript, DumpTracesAnObjectsStateActiveOrNot) {
+    GameObject* pig = w.engine.find("pig");
+    pig->transform().setLocalEulerAngles({0, 0, 90});
+    pig->transform().setLocalScale({2, 1, 1});
+    w.engine.find("ghost")->setActive(false);
+    EXPECT_EQ(play("frames 1\ndump pig\ndump ghost\n"), std::nullopt);
+    EXPECT_EQ(w.engine.trace().linesOf("dump"),
+              (Journal{R"({"t":0.0166667,"f":1,"ev":"dump","obj":"pig","position":[2,1,0],)"
+                       R"("rotation":[0,0,90],"scale":[2,1,1],"active":true,"visible":false,)"
+                       R"("skin":null,"tracks":[]})",
+                       R"({"t":0.0166667,"f":1,"ev":"dump","obj":"ghost","position":[-3,0,0],)"
+                       R"("rotation":[0,0,0],"scale":[1,1,1],"active":false,"visible":false,)"
+                       R"("skin":null,"tracks":[]})"}));
+    EXPECT_EQ(play("dump nobody"), "line 1: dump: no object \"nobody\"");
+}
+
+TEST_F(RunnerScript, TiltMovesTheParallaxOnceALayerHasSwitchedTheGyroscopeOn) {
+    auto& manager = w.engine.createObject("Parallax").addComponent<Brightfold::ParallaxManager>();
+    manager.smoothTime = 0.1f;
+    manager.SkyStrength = 1;
+    EXPECT_EQ(play("tilt 0.5 -0.8 -0.3\nframes 30\n"), std::nullopt);
+    EXPECT_EQ(manager.CurrentValue(), 0);  // no layer yet, so the gyroscope is off
+    auto& sky = w.engine.createObject("sky").addComponent<Brightfold::Parallax>();
+    EXPECT_EQ(play("wait 2\n"), std::nullopt);
+    EXPECT_TRUE(w.engine.device().gyroscopeEnabled);
+    EXPECT_NEAR(sky.transform().localPosition().x, -0.5f, 1e-3f);
 }
 
 TEST_F(RunnerScript, ATapThatCannotAimStopsAtItsLine) {
@@ -148,9 +235,29 @@ TEST_F(RunnerScript, ATapThatCannotAimStopsAtItsLine) {
     EXPECT_EQ(play("tap pig"), "line 1: tap: no \"Main Camera\" to aim through");
 }
 
+TEST(RunnerQuit, WhatTheAppKeepsIsOnDiskOnceItHasQuit) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("farmbook-quit-" + std::to_string(::getpid()));
+    testing_support::World w;
+    w.engine.setSettings(SettingsStore::openFile(dir));
+    Analytics::of(w.engine).setDataFolder(dir);
+    Analytics::of(w.engine).customEvent("BF_QUIT_TEST", {});
+    runner::Runner runner(w.engine);
+    runner::Script script;
+    ASSERT_EQ(runner::Script::parse("seti level 3\nquit\n", script), std::nullopt);
+    EXPECT_EQ(runner.run(script), std::nullopt);
+    auto read = [&](const char* name) {
+        std::ifstream in(dir / name);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_NE(read("settings.json").find(R"("level":3)"), std::string::npos);
+    EXPECT_NE(read("analytics.jsonl").find("BF_QUIT_TEST"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(RunnerScriptParse, BadLinesNameTheirLine) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
         {"wait 1\njump 3", "line 2: unknown command \"jump\""},
@@ -170,12 +277,26 @@ TEST(RunnerScriptParse, BadLinesNameTheirLine) {
         {"drag pig x 2 3", "line 1: drag: \"x\" is not a number"},
         {"drag pig 1 1 -2", "line 1: drag: \"-2\" is not a number of seconds from 0 to 86400"},
         {"tap", "line 1: tap: missing argument"},
+        {"screenshot a.png\0../../x"s, "line 1: screenshot: the file name holds a NUL byte"},
+        {"jump_over_the_moon_and_then_over_the_barn_and_then_over_the_whole_farm",
+         "line 1: unknown command "
+         "\"jump_over_the_moon_and_then_over_the_barn_and_then_over_the_...\""},
     };
     for (const Case& c : cases) {
         runner::Script s;
         EXPECT_EQ(runner::Script::parse(c.text, s), std::optional<std::string>(c.message))
             << c.text;
     }
+    runner::Script s;
+    EXPECT_EQ(runner::Script::parse("wait 1\nset k " + std::string(5'000'000, 'x') + "\n", s),
+              "line 2: longer than 4096 bytes");
+}
+
+TEST_F(RunnerScript, OnlyParsedCommandsRun) {
+    runner::Script script;
+    script.commands.push_back({3, "frames", {"2"}});  // made by hand: no operation of its verb
+    EXPECT_EQ(runner.run(script), "line 3: unknown command \"frames\"");
+    EXPECT_EQ(runner.framesRun(), 0u);
 }
 
 TEST(RunnerScriptParse, NamesAndTextsKeepTheirSpaces) {
@@ -201,6 +322,12 @@ struct RunnerCommandLine : ::testing::Test {
         std::ofstream(dir / name) << text;
         return (dir / name).string();
     }
+    static std::string read(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
     int run(std::vector<std::string> args) {
         err.str("");
         return runner::runCommandLine(args, err);
@@ -212,7 +339,10 @@ TEST_F(RunnerCommandLine, BadArgumentsScenesAndLinesExitWithTwo) {
     EXPECT_EQ(run({"--scene", "DemoScene", "--screen", "0x0"}), 2);
     EXPECT_NE(err.str().find("--screen"), std::string::npos);
     EXPECT_EQ(run({"--scene", "NoSuchScene"}), 2);
-    EXPECT_NE(err.str().find("cannot load scene \"NoSuchScene\""), std::string::npos);
+    for (const char* listed : {"cannot load scene \"NoSuchScene\": there is no such scene; the "
+                               "scenes are ",
+                               "DemoScene", "FarmScene"})
+        EXPECT_NE(err.str().find(listed), std::string::npos) << err.str();
     const std::string bad = file("bad.txt", "wait 1\nfly away\n");
     EXPECT_EQ(run({"--scene", "DemoScene", "--script", bad}), 2);
     EXPECT_NE(err.str().find("line 2: unknown command \"fly\""), std::string::npos);
@@ -225,11 +355,51 @@ TEST_F(RunnerCommandLine, AScriptRunToItsEndExitsWithZeroAndWritesTheTrace) {
     const std::string script = file("ok.txt", "frames 2\nset isSoundOn on\nframes 1\n");
     const std::string trace = (dir / "trace.jsonl").string();
     EXPECT_EQ(run({"--scene", "DemoScene", "--script", script, "--trace", trace}), 0) << err.str();
-    std::ifstream in(trace);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(text.str().find("\"ev\":\"scene\""), std::string::npos);
-    EXPECT_NE(text.str().find("isSoundOn"), std::string::npos);
+    const std::string text = read(trace);
+    EXPECT_NE(text.find("\"ev\":\"scene\""), std::string::npos);
+    EXPECT_NE(text.find("isSoundOn"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("\"ev\":\"quit\"}\n")) << text;
+}
+
+TEST_F(RunnerCommandLine, FramesPacedToTheWallClockPlayTheSameRun) {
+    const std::string script = file("short.txt", "frames 3\ntap farm_pig_sprite\nframes 3\n");
+    std::string traces[2];
+    for (int paced = 0; paced < 2; ++paced) {
+        const std::string trace = (dir / "trace.jsonl").string();
+        std::vector<std::string> args{"--scene", "DemoScene", "--script", script, "--trace", trace};
+        if (paced) args.push_back("--realtime");
+        ASSERT_EQ(run(args), 0) << err.str();
+        traces[paced] = read(trace);
+    }
+    EXPECT_EQ(traces[1], traces[0]);
+}
+
+TEST_F(RunnerCommandLine, DumpShowsASkeletonsSkinAndAnimations) {
+    const std::string script = file("dump.txt", "wait 1\ndump farm_pig_sprite\n");
+    const std::string trace = (dir / "trace.jsonl").string();
+    EXPECT_EQ(run({"--scene", "DemoScene", "--script", script, "--trace", trace}), 0) << err.str();
+    EXPECT_NE(
+        read(trace).find(R"({"t":1,"f":60,"ev":"dump","obj":"farm_pig_sprite",)"
+                         R"("position":[-2.5,-1.2,0],"rotation":[0,0,0],"scale":[1,1,1],)"
+                         R"("active":true,"visible":true,"skin":"default",)"
+                         R"("tracks":[{"track":0,"anim":"farm_pig_idle_loop","loop":true}]})"),
+        std::string::npos);
+}
+
+TEST_F(RunnerCommandLine, ASecondRunWithTheSameDataIsNoLongerTheFirstLaunch) {
+    const std::string script = file("short.txt", "frames 1\n");
+    const std::string trace = (dir / "trace.jsonl").string();
+    const std::string data = (dir / "data").string();
+    for (const char* first : {"true", "false"}) {
+        ASSERT_EQ(
+            run({"--scene", "DemoScene", "--script", script, "--trace", trace, "--data", data}), 0)
+            << err.str();
+        EXPECT_NE(read(trace).find(std::string(R"("ev":"first_launch","first":)") + first),
+                  std::string::npos)
+            << first;
+    }
+    EXPECT_NE(read(dir / "data" / "settings.json").find(R"("FIRST_TIME_LAUNCHED":0)"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // to catch up; a rate of zero or less does not wait.
 #include <chrono>
 
-namespace player {
+namespace runner {
 
 class FramePacer {
 public:
@@ -19,4 +19,4 @@ private:
     Clock::time_point next_ = start_;
 };
 
-}  // namespace player
+}  // namespace runner

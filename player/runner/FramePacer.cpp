@@ -1,8 +1,8 @@
-#include "player/desktop/FramePacer.h"
+#include "player/runner/FramePacer.h"
 
 #include <thread>
 
-namespace player {
+namespace runner {
 
 double FramePacer::now() const {
     return std::chrono::duration<double>(Clock::now() - start_).count();
@@ -21,4 +21,4 @@ void FramePacer::wait(int framesPerSecond) {
     if (next_ > t) std::this_thread::sleep_until(next_);
 }
 
-}  // namespace player
+}  // namespace runner
