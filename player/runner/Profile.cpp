@@ -4,7 +4,9 @@
 #include <cmath>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "engine/core/JsonReader.h"
 #include "engine/device/DeviceProfile.h"
 #include "player/runner/Quoted.h"
 
@@ -97,14 +99,10 @@ const Field* fieldNamed(const std::string& name) {
 }  // namespace
 
 std::string applyProfile(const std::string& text, DeviceProfile& p) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return "not valid JSON (at byte " + std::to_string(e.byte) + ")";
-    } catch (const json::exception&) {
-        return "not valid JSON";
-    }
+    std::string why;
+    std::optional<json> parsed = engine::JsonReader::parse(text, why);
+    if (!parsed) return why;
+    const json& doc = *parsed;
     if (!doc.is_object()) return "expected a JSON object";
     for (const auto& [key, value] : doc.items()) {
         const Field* f = fieldNamed(key);

@@ -70,7 +70,7 @@ TEST_F(SessionSetUp, AFaultyProfileIsOneLineNamingTheFileAndTheField) {
         {R"({"reachability": "fast"})", R"("reachability": expected "none", "wifi" or "carrier")"},
         {R"({"installedPackages": [1]})", R"("installedPackages": expected a list of texts)"},
         {R"({"dpl": 160})", R"(unknown field "dpl")"},
-        {R"({"screen": [1024, 768)", "not valid JSON (at byte 22)"},
+        {R"({"screen": [1024, 768)", "not valid JSON at byte 22"},
         {R"([1024, 768])", "expected a JSON object"},
     };
     for (const Case& c : cases) {
