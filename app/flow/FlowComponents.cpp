@@ -1,0 +1,29 @@
+#include "app/flow/FlowComponents.h"
+
+#include "app/flow/StartButtonController.h"
+#include "app/flow/StartMenuController.h"
+#include "app/flow/StartSceneGameTitle.h"
+#include "engine/core/ComponentRegistry.h"
+
+namespace Brightfold {
+
+void registerFlowComponents(engine::ComponentRegistry& r) {
+    // The start menu.
+    r.add<StartButtonController>("StartButtonController")
+        .field("moveOut", &StartButtonController::moveOut);
+    r.add<StartMenuController>("StartMenuController")
+        .field("buttonFinalPosition", &StartMenuController::buttonFinalPosition)
+        .field("bg1FinalPosition", &StartMenuController::bg1FinalPosition)
+        .field("thumbsFinalPosition", &StartMenuController::thumbsFinalPosition)
+        .field("buttonBackFinalPosition", &StartMenuController::buttonBackFinalPosition)
+        .field("buttonMovingSpeed", &StartMenuController::buttonMovingSpeed)
+        .field("startButton", &StartMenuController::startButton)
+        .field("buttonBack", &StartMenuController::buttonBack)
+        .field("bg1", &StartMenuController::bg1)
+        .field("thumbScene1", &StartMenuController::thumbScene1)
+        .field("thumbScene2", &StartMenuController::thumbScene2)
+        .field("thumbScene3", &StartMenuController::thumbScene3);
+    r.add<StartSceneGameTitle>("StartSceneGameTitle");
+}
+
+}  // namespace Brightfold
