@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "app/audio/GameMusic.h"
 #include "app/audio/StoredKeys.h"
+#include "app/services/CommonUtils.h"
+#include "app/text/LanguageCodes.h"
+#include "app/text/TextLocalization.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/render/TextMesh.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace Brightfold {
@@ -102,6 +107,99 @@ engine::Routine GameSettings::fadeAudio(engine::Ref<engine::GameObject> music, f
         if (!(s = source())) co_return;
     }
     if (!(endVolume > 0)) s->stop();
+}
+
+}  // namespace Brightfold
+
+namespace Brightfold {
+
+struct GameSettings::Toggle {
+    const char* button;
+    const char* key;
+    const char* labelOn;
+    const char* labelOff;
+};
+
+namespace {
+
+constexpr GameSettings::Toggle kToggles[] = {
+    {"MusicButton", StoredKeys::IS_MUSIC_ON, "screen.settings.item.music.on",
+     "screen.settings.item.music.off"},
+    {"SoundButton", StoredKeys::IS_SOUND_ON, "screen.settings.item.sound.on",
+     "screen.settings.item.sound.off"},
+    {"LimitButton", StoredKeys::IS_LIMIT_ON, "screen.settings.item.maxvolume.on",
+     "screen.settings.item.maxvolume.off"},
+};
+
+// The music fade a switch started, per engine, so the next switch can replace it.
+struct MusicFade {
+    explicit MusicFade(engine::Engine&) {}
+    engine::Ref<engine::Component> owner;
+    engine::RoutineHandle handle;
+};
+
+}  // namespace
+
+const GameSettings::Toggle* GameSettings::toggle() const {
+    for (const Toggle& t : kToggles)
+        if (name() == t.button) return &t;
+    return nullptr;
+}
+
+void GameSettings::start() {
+    // Labels load the table as they start; this may start before any of them.
+    if (!TextLocalization::textTable())
+        TextLocalization::LoadLanguage(LanguageCodes::getLanguage());
+    textMesh = CommonUtils::findChildTextMesh(&gameObject());
+    // The instance, not a copy that came with this scene and is on its way out.
+    if (GameMusic* instance = GameMusic::GetInstance())
+        gameMusic = &instance->gameObject();
+    else if (engine::Engine* e = engine())
+        gameMusic = e->find("GameMusic");
+    if (const Toggle* t = toggle()) showLabel(stored(t->key) == StoredKeys::ON);
+}
+
+void GameSettings::onMouseDown() {
+    CommonUtils::scaleButtonOnTouch(&gameObject(), scaleButtonOnTouch, true);
+}
+
+void GameSettings::onMouseUp() {
+    CommonUtils::scaleButtonOnTouch(&gameObject(), scaleButtonOnTouch, false);
+    const Toggle* t = toggle();
+    engine::Engine* e = engine();
+    if (!t || !e) return;
+    const bool on = stored(t->key) != StoredKeys::ON;
+    // What the music does follows the switch as it was before the press.
+    const bool musicOn = settingMusicIsOn();
+    const float level = findProperMusicVolume();
+    e->settings().setString(t->key, on ? StoredKeys::ON : StoredKeys::OFF);
+    showLabel(on);
+    if (std::string_view(t->key) == StoredKeys::IS_MUSIC_ON)
+        fadeMusic(on ? 0 : level, on ? level : 0);
+    else if (std::string_view(t->key) == StoredKeys::IS_LIMIT_ON && musicOn)
+        fadeMusic(level, findProperMusicVolume());
+}
+
+void GameSettings::showLabel(bool on) {
+    const Toggle* t = toggle();
+    engine::TextMesh* label = textMesh.get();
+    if (!t || !label) return;
+    label->text = TextLocalization::GetText(on ? t->labelOn : t->labelOff);
+    if (engine::Engine* e = engine())
+        e->trace().event("ui").str("obj", name()).str("text", label->text).end();
+}
+
+void GameSettings::fadeMusic(float from, float to) {
+    engine::GameObject* music = gameMusic.get();
+    engine::Engine* e = engine();
+    if (!music || !e) return;
+    MusicFade& fade = e->room<MusicFade>();
+    if (engine::Component* owner = fade.owner.get()) owner->stopRoutine(fade.handle);
+    // Run on the persistent music object, so leaving the screen does not cut the fade short.
+    engine::Component* runner = music->getComponent<GameMusic>();
+    if (!runner) runner = this;
+    fade.owner = runner;
+    fade.handle = runner->startRoutine(fadeAudio(gameMusic, MUSIC_FADE_TIME, from, to));
 }
 
 }  // namespace Brightfold

@@ -2,14 +2,27 @@
 // The user's switches (music, sounds, volume limit) read from stored settings, the volume levels
 // every sound and the music take from them, and the music fade. All class-wide and stateless:
 // the switches are read each time, so a change is seen everywhere at once.
+//
+// As a component it is a toggle button of the settings screen, chosen by its object's name:
+// "MusicButton", "SoundButton" or "LimitButton" ("button_text" below it shows the state; a
+// button of another name does nothing). A release flips the switch and its label; music
+// switches fade the music object "GameMusic" over MUSIC_FADE_TIME, on that object, so a fade
+// finishes even when the screen is left at once; a new switch replaces a fade still running.
+#include <string>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+namespace engine {
+class TextMesh;
+}
+
 namespace Brightfold {
 
-class GameSettings {
+class GameSettings : public engine::Component {
 public:
     // Seconds of every music switch made by a grown-up.
     static constexpr float MUSIC_FADE_TIME = 1;
@@ -58,6 +71,23 @@ public:
     // from its start; a fade to 0 stops it at the end. A timer of 0 or less is an instant change.
     static engine::Routine fadeAudio(engine::Ref<engine::GameObject> music, float timer,
                                      float startVolume, float endVolume);
+
+    // The toggle button.
+    engine::Ref<engine::TextMesh> textMesh;
+    engine::Ref<engine::GameObject> gameMusic;
+    bool scaleButtonOnTouch = true;
+
+    void start() override;
+    void onMouseDown() override;
+    void onMouseUp() override;
+
+    // One button of the screen: its name, its stored switch and the label of each state.
+    struct Toggle;
+
+private:
+    const Toggle* toggle() const;
+    void showLabel(bool on);
+    void fadeMusic(float from, float to);
 };
 
 }  // namespace Brightfold
