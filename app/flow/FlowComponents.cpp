@@ -1,5 +1,6 @@
 #include "app/flow/FlowComponents.h"
 
+#include "app/flow/CreditsScene.h"
 #include "app/flow/StartButtonController.h"
 #include "app/flow/StartMenuController.h"
 #include "app/flow/StartSceneGameTitle.h"
@@ -8,7 +9,7 @@
 namespace Brightfold {
 
 void registerFlowComponents(engine::ComponentRegistry& r) {
-    // The start menu.
+    // The start menu and the credits roll.
     r.add<StartButtonController>("StartButtonController")
         .field("moveOut", &StartButtonController::moveOut);
     r.add<StartMenuController>("StartMenuController")
@@ -24,6 +25,7 @@ void registerFlowComponents(engine::ComponentRegistry& r) {
         .field("thumbScene2", &StartMenuController::thumbScene2)
         .field("thumbScene3", &StartMenuController::thumbScene3);
     r.add<StartSceneGameTitle>("StartSceneGameTitle");
+    r.add<CreditsScene>("CreditsScene");
 }
 
 }  // namespace Brightfold

@@ -38,6 +38,12 @@ struct Vec3 {
 
 inline constexpr float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline constexpr Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+// From `from` towards `to` by at most maxStep, landing on `to` exactly.
+inline Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
+    const Vec3 d = to - from;
+    const float len = d.length();
+    return len <= maxStep || len == 0 ? to : from + d * (maxStep / len);
+}
 inline constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) {
     return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)};
