@@ -108,3 +108,21 @@ TEST_F(StartMenuWorld, TheTitleIsInTheDevicesLanguageOrEnglish) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever order the two buttons update in, one press of the key gives one answer.
+TEST(MenuBackKey, OnePressOnTheOpenChoiceOnlyClosesIt) {
+    testing_support::World w;
+    w.engine.createObject("BackButton").addComponent<StartButtonController>();
+    auto& start = w.engine.createObject("StartButton").addComponent<StartButtonController>();
+    start.moveOut = true;
+    w.frames(1);
+    start.startSceneNavigation();
+    w.engine.input().setKey(engine::Key::Back, true);
+    w.frames(1);
+    EXPECT_FALSE(StartButtonController::isUp(w.engine));
+    EXPECT_FALSE(w.engine.quitRequested());
+}
+
+}  // namespace
