@@ -44,6 +44,9 @@ void NavigationBarController::awake() {
     if (engine::GameObject* locker = gameObject().findChild("LockerBarSprite"))
         lockerAnimator = locker->getComponent<engine::Animator>();
     touchCollider = gameObject().getComponent<engine::BoxCollider2D>();
+    // The animators start from the lock, with the locker inviting a press.
+    setLockedBools(true);
+    if (lockerAnimator) lockerAnimator->setBool("restartBounce", true);
 }
 
 void NavigationBarController::update() {
