@@ -1,9 +1,15 @@
 #include "app/flow/FlowComponents.h"
 
+#include "app/flow/BF_AndroidBackButtonHandler.h"
+#include "app/flow/BarController.h"
 #include "app/flow/CreditsScene.h"
+#include "app/flow/NavigationBarController.h"
+#include "app/flow/ScenesNavigationController.h"
 #include "app/flow/StartButtonController.h"
 #include "app/flow/StartMenuController.h"
 #include "app/flow/StartSceneGameTitle.h"
+#include "app/flow/ThumbsPreviewButton.h"
+#include "app/flow/ThumbsViewController.h"
 #include "engine/core/ComponentRegistry.h"
 
 namespace Brightfold {
@@ -26,6 +32,21 @@ void registerFlowComponents(engine::ComponentRegistry& r) {
         .field("thumbScene3", &StartMenuController::thumbScene3);
     r.add<StartSceneGameTitle>("StartSceneGameTitle");
     r.add<CreditsScene>("CreditsScene");
+
+    // Navigation: the bar and its lock, its buttons, the back key and the thumbnail view.
+    r.add<NavigationBarController>("NavigationBarController")
+        .field("isVertical", &NavigationBarController::isVertical);
+    r.add<BarController>("BarController");
+    r.add<ScenesNavigationController>("ScenesNavigationController")
+        .field("scaleButtonOnTouch", &ScenesNavigationController::scaleButtonOnTouch);
+    r.add<ThumbsViewController>("ThumbsViewController")
+        .field("scaleButton", &ThumbsViewController::scaleButton)
+        .field("thumbPrefab", &ThumbsViewController::thumbPrefab);
+    r.add<ThumbsPreviewButton>("ThumbsPreviewButton")
+        .field("scaleButton", &ThumbsPreviewButton::scaleButton);
+    r.add<BF_AndroidBackButtonHandler>("BF_AndroidBackButtonHandler")
+        .field("whenParentalGateIsVisible",
+               &BF_AndroidBackButtonHandler::whenParentalGateIsVisible);
 }
 
 }  // namespace Brightfold
