@@ -41,28 +41,31 @@ float cornerRadius(const Rect& r, bool sliced, const ScreenFrame& frame) {
     return std::min(radius, shorter / 2);
 }
 
-// One fan from the centre round four quarter circles: every pixel is covered once, so a
-// translucent panel blends evenly.
+// Three rectangles and four quarter-circle fans that touch without overlapping, so a
+// translucent panel blends evenly; rectangles are far cheaper than triangles to a software
+// renderer.
 void roundedPanel(Canvas2D& canvas, const Rect& r, float radius, Color color) {
-    if (radius < 1) {
-        canvas.fillRect(r, color);
-        return;
-    }
+    canvas.fillRect({r.x, r.y + radius, r.width, r.height - 2 * radius}, color);
+    if (radius < 1) return;
+    canvas.fillRect({r.x + radius, r.y, r.width - 2 * radius, radius}, color);
+    canvas.fillRect({r.x + radius, r.y + r.height - radius, r.width - 2 * radius, radius}, color);
     const Vec2 centres[4] = {{r.x + r.width - radius, r.y + r.height - radius},
                              {r.x + radius, r.y + r.height - radius},
                              {r.x + radius, r.y + radius},
                              {r.x + r.width - radius, r.y + radius}};
-    std::vector<Vertex> v{{{r.x + r.width / 2, r.y + r.height / 2}, color, {}}};
-    for (int corner = 0; corner < 4; ++corner)
+    std::vector<Vertex> v;
+    std::vector<int> idx;
+    for (int corner = 0; corner < 4; ++corner) {
+        const int first = static_cast<int>(v.size());
+        v.push_back({centres[corner], color, {}});
         for (int i = 0; i <= kCornerSegments; ++i) {
             const float a =
                 kPi / 2 * (static_cast<float>(corner) + static_cast<float>(i) / kCornerSegments);
             v.push_back(
                 {centres[corner] + Vec2{radius * std::cos(a), radius * std::sin(a)}, color, {}});
+            if (i > 0) idx.insert(idx.end(), {first, first + i, first + i + 1});
         }
-    std::vector<int> idx;
-    const int n = static_cast<int>(v.size()) - 1;
-    for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+    }
     canvas.triangles(v, idx);
 }
 
