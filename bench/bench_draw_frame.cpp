@@ -1,5 +1,6 @@
 // One drawn frame of the farm yard by the desktop player's scene renderer: offscreen on an SDL
-// software renderer over a 1024x768 surface (draw alone, and tick plus draw), and in a real
+// software renderer over a 1024x768 surface (draw alone, with a menu's worth of interface over
+// it, and tick plus draw), and in a real
 // window when a display is there (the frame rate it holds, presenting each frame; skipped where
 // SDL falls back to a driver that shows nothing). Each reports the process's peak memory.
 #include <SDL.h>
@@ -12,6 +13,10 @@
 #include "app/AppStartup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "player/desktop/FontBook.h"
 #include "player/desktop/SceneRenderer.h"
 #include "player/desktop/SdlCanvas.h"
@@ -68,6 +73,43 @@ struct Offscreen {
     std::unique_ptr<player::SdlCanvas> canvas;
 };
 
+// A menu over the yard: a dimming backdrop, a title, and a grid of 19 buttons, each a panel
+// with a label (40 items).
+void addMenu(engine::Engine& engine) {
+    engine::GameObject& root = engine.createObject("Menu");
+    auto& canvas = root.addComponent<engine::Canvas>();
+    canvas.referenceResolution = {kWidth, kHeight};
+    canvas.matchWidthOrHeight = 1;
+    root.addComponent<engine::RectTransform>();
+    auto element = [&](const char* name, engine::Vec2 at, engine::Vec2 size) -> auto& {
+        engine::GameObject& o = engine.createObject(name, &root);
+        auto& r = o.addComponent<engine::RectTransform>();
+        r.anchoredPosition = at;
+        r.sizeDelta = size;
+        return o;
+    };
+    element("Backdrop", {0, 0}, {kWidth, kHeight}).addComponent<engine::UIImage>().color = {0, 0, 0,
+                                                                                            0.4f};
+    auto& title = element("Title", {0, 320}, {600, 80}).addComponent<engine::UIText>();
+    title.text = "Choose a scene";
+    title.fontSize = 48;
+    title.alignment = engine::TextAnchor::MiddleCenter;
+    for (int i = 0; i < 19; ++i) {
+        const engine::Vec2 at{-400.f + 200.f * static_cast<float>(i % 5),
+                              200.f - 120.f * static_cast<float>(i / 5)};
+        auto& panel = element("Button", at, {180, 100}).addComponent<engine::UIImage>();
+        panel.sprite = "button_bg";
+        panel.sliced = true;
+        panel.color = {1, 0.9f, 0.6f, 0.9f};
+        auto& label = element("Label", at, {170, 90}).addComponent<engine::UIText>();
+        label.text = "Scene number " + std::to_string(i + 1);
+        label.fontSize = 22;
+        label.alignment = engine::TextAnchor::MiddleCenter;
+        label.color = {0.2f, 0.1f, 0, 1};
+    }
+    engine.tick(kFrame);
+}
+
 bool ready(benchmark::State& state, const Yard& yard, bool drawable) {
     if (!yard.loaded)
         state.SkipWithError("FarmScene did not load");
@@ -84,6 +126,16 @@ void BM_DrawFarmYardOffscreen(benchmark::State& state) {
     reportPeakMemory(state);
 }
 BENCHMARK(BM_DrawFarmYardOffscreen)->Unit(benchmark::kMillisecond);
+
+void BM_DrawFarmYardWithMenuOffscreen(benchmark::State& state) {
+    Yard yard;
+    Offscreen out;
+    if (!ready(state, yard, out.canvas != nullptr)) return;
+    addMenu(yard.engine);
+    for (auto _ : state) out.draw(yard.engine);
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_DrawFarmYardWithMenuOffscreen)->Unit(benchmark::kMillisecond);
 
 // What the player does each frame, short of presenting it.
 void BM_TickAndDrawFarmYardOffscreen(benchmark::State& state) {

@@ -30,6 +30,7 @@ struct UIDrawItem {
     // Text.
     std::string font;
     int pixelSize = 0;
+    float align = 0;  // where each row's text sits across its row: 0 left, 0.5 centre, 1 right
     std::vector<UITextLine> lines;
 };
 

@@ -87,6 +87,7 @@ void UIText::fill(UIDrawItem& item, float scale, const FontMetrics& metrics) con
     item.kind = UIDrawItem::Kind::Text;
     item.font = font;
     item.pixelSize = pixelSize(scale);
+    item.align = fractionsOf(alignment).x;
     item.lines = layout(item.rect, item.pixelSize, metrics);
 }
 

@@ -14,8 +14,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UISystem.h"
 #include "player/desktop/DesktopInput.h"
 #include "player/desktop/FontBook.h"
+#include "player/desktop/FontBookMetrics.h"
 #include "player/desktop/FrameCapture.h"
 #include "player/desktop/PlayerOptions.h"
 #include "player/desktop/SceneRenderer.h"
@@ -212,9 +214,11 @@ private:
     bool closed_ = false;
 };
 
-// Text measured with the font it is drawn in, in the mesh's own units.
-void measureWithFonts(FontBook& fonts) {
+// Text measured with the font it is drawn in: the interface's in screen pixels, a text mesh's
+// in its own units.
+void measureWithFonts(engine::Engine& engine, FontBook& fonts) {
     if (fonts.measure("M", "", 64).x <= 0) return;  // no font files: the fixed metric stays
+    engine.room<engine::UISystem>().setFontMetrics(std::make_shared<FontBookMetrics>(fonts));
     engine::TextMesh::setMeasureHook([&fonts](const engine::TextMesh& m) {
         constexpr int kPixels = 64;
         const float em =
@@ -261,7 +265,7 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
     if (window) {
         engine.addSceneLoadHook([&](std::string_view scene) { session.sceneLoading(scene); });
         if (services.attach) services.attach(engine);
-        measureWithFonts(fonts);
+        measureWithFonts(engine, fonts);
     }
 
     int status = 0;
@@ -271,6 +275,7 @@ int runPlayer(const std::vector<std::string>& args, std::ostream& err,
         // quits as it does on a device.
         if (started) engine.quit();
         engine::TextMesh::setMeasureHook({});
+        if (auto* ui = engine.findRoom<engine::UISystem>()) ui->setFontMetrics(nullptr);
         runner::closeTrace(engine, traceFile);
         return status;
     };

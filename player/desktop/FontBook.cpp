@@ -73,6 +73,11 @@ engine::Vec2 FontBook::measure(std::string_view text, std::string_view fontName,
     return {static_cast<float>(widest), static_cast<float>(lines * TTF_FontLineSkip(font))};
 }
 
+float FontBook::lineHeight(std::string_view fontName, int pixels) {
+    TTF_Font* font = open(fontName, pixels);
+    return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0;
+}
+
 SDL_Surface* FontBook::render(const std::string& text, std::string_view fontName, int pixels,
                               float align) {
     if (text.empty()) return nullptr;

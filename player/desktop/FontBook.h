@@ -30,6 +30,8 @@ public:
 
     // The size of a text (lines split at '\n') in pixels; zero when the face cannot open.
     engine::Vec2 measure(std::string_view text, std::string_view fontName, int pixels);
+    // How far apart lines sit; zero when the face cannot open.
+    float lineHeight(std::string_view fontName, int pixels);
     // White text on transparent, lines aligned 0 left, 0.5 centred, 1 right; the caller frees
     // it. Null for empty text or a face that cannot open.
     SDL_Surface* render(const std::string& text, std::string_view fontName, int pixels,

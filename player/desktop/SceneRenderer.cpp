@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <map>
-#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -13,15 +10,11 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/SpriteToolkit.h"
 #include "engine/render/TextMesh.h"
-#include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/ImmediateGui.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UIImage.h"
+#include "player/desktop/ArtFiles.h"
 #include "player/desktop/Canvas2D.h"
+#include "player/desktop/InterfaceRenderer.h"
 #include "player/desktop/PlaceholderArt.h"
 
 namespace player {
@@ -52,20 +45,10 @@ std::string baseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Screen pixels (origin bottom left) to canvas pixels (origin top left, scaled).
-struct Frame {
-    float scale, screenHeight;
-    Vec2 fromScreen(Vec2 s) const { return {s.x * scale, (screenHeight - s.y) * scale}; }
-    Rect fromScreen(const Rect& r) const {
-        return {r.x * scale, (screenHeight - r.y - r.height) * scale, r.width * scale,
-                r.height * scale};
-    }
-};
-
 // World points through one camera.
 struct View {
     const Camera& camera;
-    Frame frame;
+    ScreenFrame frame;
     Vec2 toCanvas(Vec3 world) const {
         return frame.fromScreen(camera.worldToScreenPoint(world).xy());
     }
@@ -75,36 +58,6 @@ struct View {
                    : 0;
     }
 };
-
-// The file of a piece of art below the content folder, if there is one.
-std::optional<std::string> artFile(Engine& engine, const std::string& relative) {
-    if (relative.empty()) return std::nullopt;
-    static std::map<std::string, std::optional<std::string>> known;  // file checks are slow
-    const std::filesystem::path dir = engine.resources().contentDir();
-    const std::string key = dir.string() + "|" + relative;
-    if (auto it = known.find(key); it != known.end()) return it->second;
-    std::optional<std::string> found;
-    for (const std::string& candidate : {relative, relative + ".png", relative + ".jpg"}) {
-        std::error_code ec;
-        if (engine::Resources::isSafePath(candidate) &&
-            std::filesystem::is_regular_file(dir / candidate, ec)) {
-            found = (dir / candidate).string();
-            break;
-        }
-    }
-    return known[key] = found;
-}
-
-// A picture's art: a collection sprite's file for the asset platform, else the resource path.
-std::optional<std::string> spriteArt(Engine& engine, const std::string& sprite) {
-    if (const size_t slash = sprite.find('/'); slash != std::string::npos) {
-        const std::string_view ref(sprite);
-        if (engine::SpriteToolkit::collectionIfPresent(ref.substr(0, slash)))
-            return artFile(engine, engine::SpriteToolkit::artFile(ref.substr(0, slash),
-                                                                  ref.substr(slash + 1)));
-    }
-    return artFile(engine, sprite);
-}
 
 void quad(Canvas2D& canvas, const Vec2 (&p)[4], Color color, const std::string& image = {},
           bool flipX = false, bool flipY = false) {
@@ -146,7 +99,7 @@ void picture(Engine& engine, Canvas2D& canvas, const View& view, const GameObjec
         return view.toCanvas(t.localToWorld({x * size.x / 2, y * size.y / 2, 0}));
     };
     const Vec2 c[4] = {corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)};
-    if (auto file = spriteArt(engine, sprite); file && canvas.hasImage(*file)) {
+    if (auto file = engine.room<ArtFiles>().forSprite(sprite); file && canvas.hasImage(*file)) {
         quad(canvas, c, tint, *file, flipX, flipY);
         return;
     }
@@ -349,81 +302,6 @@ void drawOne(Engine& engine, Canvas2D& canvas, const View& view, engine::Rendere
     }
 }
 
-// Canvas space of an interface canvas to screen pixels: its root rectangle spans the screen.
-Rect uiToScreen(const engine::Canvas* c, Rect r, Vec2 screen) {
-    if (!c) return r;
-    if (auto* root = c->gameObject().getComponent<engine::RectTransform>()) {
-        const Rect rr = root->rect();
-        if (rr.width > 0 && rr.height > 0) {
-            const float sx = screen.x / rr.width, sy = screen.y / rr.height;
-            return {(r.x - rr.x) * sx, (r.y - rr.y) * sy, r.width * sx, r.height * sy};
-        }
-    }
-    const float k = c->scaleFactor > 0 ? c->scaleFactor : 1;
-    return {r.x * k, r.y * k, r.width * k, r.height * k};
-}
-
-void interfaceImages(Engine& engine, Canvas2D& canvas, const Frame& frame) {
-    struct Item {
-        engine::UIImage* image;
-        const engine::Canvas* canvas;
-    };
-    std::vector<Item> items;
-    engine.forEachObject(
-        [&](GameObject& o) {
-            if (!o.activeInHierarchy()) return;
-            for (engine::UIImage* i : o.getComponents<engine::UIImage>())
-                if (i->enabled() && !i->culled() && i->color.a > 0)
-                    items.push_back({i, o.getComponentInParent<engine::Canvas>()});
-        },
-        false);
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return (a.canvas ? a.canvas->sortingOrder : 0) < (b.canvas ? b.canvas->sortingOrder : 0);
-    });
-    const Vec2 screen{static_cast<float>(engine.device().screenWidth),
-                      static_cast<float>(engine.device().screenHeight)};
-    for (const Item& it : items) {
-        const Rect r = frame.fromScreen(uiToScreen(it.canvas, it.image->canvasRect(), screen));
-        const Rect clip = it.image->clipRect();
-        canvas.clip(clip.width > 0 && clip.height > 0
-                        ? frame.fromScreen(uiToScreen(it.canvas, clip, screen))
-                        : Rect{});
-        const Vec2 c[4] = {{r.x, r.y + r.height},
-                           {r.x, r.y},
-                           {r.x + r.width, r.y},
-                           {r.x + r.width, r.y + r.height}};
-        if (auto file = spriteArt(engine, it.image->sprite); file && canvas.hasImage(*file))
-            quad(canvas, c, it.image->color, *file);
-        else
-            quad(canvas, c,
-                 times(PlaceholderArt::cardColorOf(baseName(it.image->sprite)), it.image->color));
-    }
-    canvas.clip({});
-}
-
-void immediateGui(Engine& engine, Canvas2D& canvas, const Frame& frame) {
-    const auto* gui = engine.findRoom<engine::ImmediateGui>();
-    if (!gui) return;
-    for (const auto& item : gui->items()) {
-        const Rect r{item.rect.x * frame.scale, item.rect.y * frame.scale,
-                     item.rect.width * frame.scale, item.rect.height * frame.scale};
-        TextDraw d;
-        d.text = item.text;
-        d.pixelHeight = std::min(13 * frame.scale, r.height * 0.8f);
-        d.color = item.color;
-        if (item.kind == engine::ImmediateGui::Item::Kind::Button) {
-            canvas.fillRect(r, item.pressed ? Color{0.35f, 0.35f, 0.4f, 0.9f}
-                                            : Color{0.15f, 0.15f, 0.18f, 0.8f});
-            d.at = {r.x + r.width / 2, r.y + r.height / 2};
-        } else {
-            d.at = {r.x, r.y};
-            d.anchor = {0, 0};
-            d.align = 0;
-        }
-        canvas.text(d);
-    }
-}
-
 struct Sorted {
     engine::Renderer* renderer;
     int layer, order;
@@ -464,7 +342,7 @@ std::vector<engine::Renderer*> SceneRenderer::drawOrder(Engine& engine, unsigned
 }
 
 void SceneRenderer::draw(Engine& engine, Canvas2D& canvas, float scale) {
-    const Frame frame{scale, static_cast<float>(engine.device().screenHeight)};
+    const ScreenFrame frame{scale, static_cast<float>(engine.device().screenHeight)};
     canvas.clip({});
     const Vec2 size = canvas.size();
     canvas.fillRect({0, 0, size.x, size.y}, {0, 0, 0, 1});
@@ -500,8 +378,7 @@ void SceneRenderer::draw(Engine& engine, Canvas2D& canvas, float scale) {
             canvas.fillRect(area, {1, 1, 1, std::min(0.5f, camera->blurSize / 10)});
     }
     canvas.clip({});
-    interfaceImages(engine, canvas, frame);
-    immediateGui(engine, canvas, frame);
+    InterfaceRenderer::draw(engine, canvas, frame);
 }
 
 }  // namespace player

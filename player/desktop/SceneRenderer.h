@@ -1,8 +1,8 @@
 #pragma once
 // Draws one frame of an engine onto a canvas: black, then every enabled camera from low to high
 // depth in its viewport (its background, then what its culling mask sees, by sorting layer,
-// order within the layer and depth, back to front), then the interface: pictures of canvases
-// and the immediate-mode labels and buttons. Hidden renderers and inactive objects are skipped.
+// order within the layer and depth, back to front), then the interface (InterfaceRenderer).
+// Hidden renderers and inactive objects are skipped.
 // Skeletons and pictures without art are drawn as placeholders (PlaceholderArt).
 //
 // Reading the engine is all it does: the same state always gives the same drawing calls.

@@ -120,6 +120,10 @@ void SdlCanvas::text(const TextDraw& d) {
     SDL_SetTextureAlphaMod(t.texture, c.a);
     const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
     const SDL_FRect dst{d.at.x - d.anchor.x * w, d.at.y - d.anchor.y * h, w, h};
+    if (d.degrees == 0 && !d.mirrored) {  // the plain copy skips a software renderer's rotation
+        SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+        return;
+    }
     const SDL_FPoint pivot{d.anchor.x * w, d.anchor.y * h};
     SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, d.degrees, &pivot,
                       d.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

@@ -13,7 +13,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UIText.h"
 #include "player/desktop/FontBook.h"
+#include "player/desktop/FontBookMetrics.h"
 #include "player/desktop/FrameCapture.h"
 #include "player/desktop/SceneRenderer.h"
 #include "tests/support/World.h"
@@ -32,6 +36,14 @@ Pixel byteColor(engine::Color c) {
     auto b = [](float v) { return static_cast<unsigned char>(std::lround(v * 255)); };
     return {b(c.r), b(c.g), b(c.b)};
 }
+
+bool near(Pixel a, Pixel b) {
+    for (size_t i = 0; i < 3; ++i)
+        if (std::abs(a[i] - b[i]) > 3) return false;
+    return true;
+}
+
+const std::string kFixtures = testing_support::sourcePath("tests/player/desktop/fixtures");
 
 struct FrameWorld : testing_support::World {
     explicit FrameWorld(int width, int height, const std::string& content = {}) : World(content) {
@@ -133,7 +145,7 @@ TEST(DesktopFrameTest, TheYardGetsBlackBarsAtTheSidesOfVeryWideScreens) {
 }
 
 TEST(DesktopFrameTest, DrawsByLayerThenOrderThenDepthAndSkipsWhatIsHidden) {
-    FrameWorld w(1024, 768, testing_support::sourcePath("tests/player/desktop/fixtures"));
+    FrameWorld w(1024, 768, kFixtures);
     ASSERT_TRUE(w.engine.loadSceneNow("Stage"));
     auto names = [&](unsigned cullingMask) {
         std::vector<std::string> out;
@@ -147,6 +159,111 @@ TEST(DesktopFrameTest, DrawsByLayerThenOrderThenDepthAndSkipsWhatIsHidden) {
     w.engine.find("near")->setLayer(8);
     EXPECT_EQ(names(~0u), (Names{"sky", "far", "near", "front"}));
     EXPECT_EQ(names(~(1u << 8)), (Names{"sky", "far", "front"}));
+}
+
+// The interface fixture at 1024x768, where its canvas units are screen pixels and a point
+// (x, y) of the canvas from its centre is the picture's pixel (512 + x, 384 - y).
+struct InterfaceWorld : FrameWorld {
+    InterfaceWorld() : FrameWorld(1024, 768, kFixtures) {
+        EXPECT_TRUE(engine.loadSceneNow("Interface"));
+        frames(1);
+    }
+    template <class T>
+    T& ui(const std::string& name) {
+        return *engine.find(name)->getComponent<T>();
+    }
+    // The box of the pixels that change when a text is hidden: {x0, y0, x1, y1}, inclusive.
+    std::array<int, 4> inkOf(const std::string& name) {
+        const FrameCapture::Image with = frame();
+        ui<engine::UIText>(name).setEnabled(false);
+        frames(1);
+        const FrameCapture::Image without = frame();
+        ui<engine::UIText>(name).setEnabled(true);
+        frames(1);
+        std::array<int, 4> box{with.width, with.height, -1, -1};
+        for (int y = 0; y < with.height; ++y)
+            for (int x = 0; x < with.width; ++x)
+                if (pixel(with, x, y) != pixel(without, x, y))
+                    box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x),
+                           std::max(box[3], y)};
+        return box;
+    }
+    Pixel background = byteColor({0.2f, 0.4f, 0.8f, 1});
+};
+
+TEST(InterfaceFrameTest, ImagesDrawInTheirColourAndOrderBlendedByAlphaInsideTheirClip) {
+    InterfaceWorld w;
+    const FrameCapture::Image shown = w.frame();
+    struct Case {
+        const char* what;
+        int x, y;
+        Pixel expected;
+    } cases[] = {
+        {"a plain image fills its rectangle", 150, 200, {255, 0, 0}},
+        {"a later image covers an earlier one", 290, 270, {255, 255, 0}},
+        {"half of green over the sky", 512, 234, byteColor({0.1f, 0.7f, 0.4f, 1})},
+        {"a panel without art in its colour", 812, 234, {255, 255, 255}},
+        {"the panel's rounded corner shows the sky", 713, 160, w.background},
+        {"its straight edge does not", 713, 234, {255, 255, 255}},
+        {"an image inside its clip", 762, 484, {255, 255, 255}},
+        {"the same image left of its clip", 600, 484, w.background},
+        {"and right of it", 900, 484, w.background},
+        {"the loading canvas", 512, 684, byteColor({1, 0.5f, 0, 1})},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(near(pixel(shown, c.x, c.y), c.expected))
+            << c.what << ": " << int(pixel(shown, c.x, c.y)[0]) << ","
+            << int(pixel(shown, c.x, c.y)[1]) << "," << int(pixel(shown, c.x, c.y)[2]);
+}
+
+TEST(InterfaceFrameTest, TheFullScreenOverlayDimsWorldAndInterfaceButNotTheCanvasAboveIt) {
+    InterfaceWorld w;
+    const FrameCapture::Image clear = w.frame();
+    struct Point {
+        int x, y;
+    };
+    const Point dimmed[] = {{5, 5}, {150, 200}, {512, 234}, {812, 234}, {512, 740}};
+    for (float alpha : {0.5f, 1.f}) {
+        SCOPED_TRACE(alpha);
+        w.ui<engine::UIImage>("Fade").color.a = alpha;
+        w.frames(1);
+        const FrameCapture::Image shown = w.frame();
+        for (const Point p : dimmed) {
+            Pixel expected = pixel(clear, p.x, p.y);
+            for (unsigned char& v : expected)
+                v = static_cast<unsigned char>(std::lround(v * (1 - alpha)));
+            EXPECT_TRUE(near(pixel(shown, p.x, p.y), expected)) << p.x << "," << p.y;
+        }
+        EXPECT_EQ(pixel(shown, 512, 684), pixel(clear, 512, 684)) << "the loading canvas";
+    }
+}
+
+TEST(InterfaceFrameTest, TextDrawsInsideItsRectangleWithTheMetricItIsLaidOutWith) {
+    InterfaceWorld w;
+    auto inside = [](std::array<int, 4> ink, std::array<int, 4> box) {
+        return ink[2] >= ink[0] && ink[0] >= box[0] && ink[1] >= box[1] && ink[2] <= box[2] &&
+               ink[3] <= box[3];
+    };
+    const std::array<int, 4> title{62, 404, 462, 484}, note{142, 524, 382, 684};
+    const std::array<int, 4> titleInk = w.inkOf("Title");
+    EXPECT_TRUE(inside(titleInk, title));
+    EXPECT_NEAR((titleInk[0] + titleInk[2]) / 2, 262, 4) << "centred";
+    EXPECT_NEAR((titleInk[1] + titleInk[3]) / 2, 444, 4);
+
+    // With the fonts' own widths, wrapped rows fill the box as far as they are drawn.
+    w.engine.room<engine::UISystem>().setFontMetrics(
+        std::make_shared<player::FontBookMetrics>(w.fonts));
+    w.frames(1);
+    const std::array<int, 4> noteInk = w.inkOf("Note");
+    EXPECT_TRUE(inside(noteInk, note));
+    EXPECT_LE(noteInk[0], note[0] + 2) << "the upper left row starts at the left edge";
+    EXPECT_LE(noteInk[1], note[1] + 8) << "and at the top";
+    EXPECT_GT(noteInk[2], note[2] - 40) << "rows are filled before they break";
+    for (const auto& item : w.engine.room<engine::UISystem>().drawList()) {
+        if (item.object && item.object->name() == "Note") {
+            EXPECT_GE(item.lines.size(), 3u);
+        }
+    }
 }
 
 }  // namespace
