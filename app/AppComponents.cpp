@@ -4,6 +4,7 @@
 #include "app/camera/CameraComponents.h"
 #include "app/core/CoreComponents.h"
 #include "app/devtools/DevtoolsComponents.h"
+#include "app/flow/FlowComponents.h"
 #include "app/services/ServicesComponents.h"
 #include "app/text/TextComponents.h"
 #include "engine/core/ComponentRegistry.h"
@@ -15,6 +16,7 @@ namespace Brightfold {
 void registerAppComponents(engine::ComponentRegistry& registry) {
     registerCoreComponents(registry);
     registerCameraComponents(registry);
+    registerFlowComponents(registry);
     registerSoundComponents(registry);
     registerTextComponents(registry);
     registerServicesComponents(registry);
