@@ -65,8 +65,11 @@ void GameMusic::switchTheme(const std::string& clip, float fade) {
 
 engine::Routine GameMusic::crossFade(std::string clip, float fade) {
     const engine::Ref<engine::GameObject> self(gameObject());
-    startRoutine(GameSettings::fadeAudio(self, fade, GameSettings::findProperMusicVolume(), 0));
+    const engine::RoutineHandle out =
+        startRoutine(GameSettings::fadeAudio(self, fade, GameSettings::findProperMusicVolume(), 0));
     co_await engine::seconds(fade + 0.1f);
+    // A fade still running would stop the new theme when it ends.
+    stopRoutine(out);
     if (!audioSource) co_return;
     audioSource->clip = std::string(MUSIC_PATH) + clip;
     audioSource->loop = true;
