@@ -14,6 +14,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIText.h"
+#include "player/runner/RunnerOptions.h"
 #include "tests/app/flow/TransitionWorld.h"
 
 using namespace Brightfold;
@@ -212,6 +213,16 @@ TEST(Transition, OnlyTheThreeGameScenesAreGameScenes) {
                        std::string(scene) == "BarnScene"))
             << scene;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Transition, ARunWithoutASceneOpensOnTheSplash) {
+    runner::RunnerOptions options;
+    ASSERT_EQ(runner::parseArguments({"--script", "-"}, options), std::nullopt);
+    EXPECT_EQ(options.scene, "SplashScene");
 }
 
 }  // namespace
