@@ -1,5 +1,6 @@
 #include "app/audio/GameMusic.h"
 
+#include "app/audio/GameSettings.h"
 #include "app/audio/StoredKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
@@ -24,9 +25,8 @@ void applyStartupSwitches(engine::SettingsStore& settings) {
 
 }  // namespace
 
-GameMusic* GameMusic::GetInstance() {
-    engine::Engine* e = engine::Engine::current();
-    GameMusicInstance* slot = e ? e->findRoom<GameMusicInstance>() : nullptr;
+GameMusic* GameMusic::GetInstance(engine::Engine& e) {
+    GameMusicInstance* slot = e.findRoom<GameMusicInstance>();
     return slot ? slot->music.get() : nullptr;
 }
 
@@ -41,6 +41,55 @@ void GameMusic::awake() {
     slot.music = this;
     e->dontDestroyOnLoad(gameObject());
     applyStartupSwitches(e->settings());
+    engine::AudioSource& source = gameObject().addComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    source.clip = std::string(MUSIC_PATH) + MUSIC_START_SCENE;
+    source.loop = true;
+    GameSettings::setProperMusicVolume(source);
+    audioSource = &source;
+}
+
+void GameMusic::start() {
+    if (audioSource && GameSettings::settingMusicIsOn()) audioSource->play();
+}
+
+void GameMusic::turnOnMusic(const std::string&) {
+    if (!GameSettings::settingMusicIsOn()) return;
+    startRoutine(GameSettings::fadeAudio(engine::Ref<engine::GameObject>(gameObject()),
+                                         TURN_ON_FADE, 0, GameSettings::findProperMusicVolume()));
+}
+
+void GameMusic::switchTheme(const std::string& clip, float fade) {
+    startRoutine(crossFade(clip, fade));
+}
+
+engine::Routine GameMusic::crossFade(std::string clip, float fade) {
+    const engine::Ref<engine::GameObject> self(gameObject());
+    const engine::RoutineHandle out =
+        startRoutine(GameSettings::fadeAudio(self, fade, GameSettings::findProperMusicVolume(), 0));
+    co_await engine::seconds(fade + 0.1f);
+    // A fade still running would stop the new theme when it ends.
+    stopRoutine(out);
+    if (!audioSource) co_return;
+    audioSource->clip = std::string(MUSIC_PATH) + clip;
+    audioSource->loop = true;
+    audioSource->play();
+    co_await GameSettings::fadeAudio(self, fade, 0, GameSettings::findProperMusicVolume());
+}
+
+void GameMusic::lateUpdate() {
+    engine::AudioSource* s = audioSource.get();
+    if (!s) return;
+    const std::string clip = s->isPlaying() ? s->clip : std::string();
+    if (clip == tracedClip_ && s->volume == tracedVolume_) return;
+    tracedClip_ = clip;
+    tracedVolume_ = s->volume;
+    engine()
+        ->trace()
+        .event("music")
+        .strOrNull("clip", clip.empty() ? nullptr : &clip)
+        .num("volume", s->volume)
+        .end();
 }
 
 }  // namespace Brightfold

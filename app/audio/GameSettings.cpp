@@ -152,10 +152,10 @@ void GameSettings::start() {
         TextLocalization::LoadLanguage(LanguageCodes::getLanguage());
     textMesh = CommonUtils::findChildTextMesh(&gameObject());
     // The instance, not a copy that came with this scene and is on its way out.
-    if (GameMusic* instance = GameMusic::GetInstance())
-        gameMusic = &instance->gameObject();
-    else if (engine::Engine* e = engine())
-        gameMusic = e->find("GameMusic");
+    if (engine::Engine* e = engine()) {
+        GameMusic* instance = GameMusic::GetInstance(*e);
+        gameMusic = instance ? &instance->gameObject() : e->find("GameMusic");
+    }
     if (const Toggle* t = toggle()) showLabel(stored(t->key) == StoredKeys::ON);
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 int usage(std::ostream& err, const std::string& message) {
     err << "farmbook-run: " << message << "\n"
-        << "usage: farmbook-run --scene NAME [--screen WxH] [--dpi N] [--seed N] "
+        << "usage: farmbook-run [--scene NAME] [--screen WxH] [--dpi N] [--seed N] "
            "[--profile FILE]\n"
            "                    [--script FILE|-] [--trace FILE|-] [--data DIR] "
            "[--services none|embedded|URL]\n"

@@ -94,7 +94,6 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args,
             return "unknown or incomplete argument " + inQuotes(a);
         }
     }
-    if (out.scene.empty()) return "--scene NAME is required";
     if (!out.makerFaults.empty() && out.services != "embedded")
         return "--maker-fault: the faults are the embedded maker service's; add --services "
                "embedded";

@@ -15,8 +15,8 @@ struct RunnerOptions {
         int width = 0, height = 0;
     };
 
-    std::string scene;
-    std::optional<Size> screen;  // none: the profile's, else the device's 1024x768
+    std::string scene = "SplashScene";  // the app's first scene, so a script walks it all
+    std::optional<Size> screen;         // none: the profile's, else the device's 1024x768
     std::optional<float> dpi;
     uint64_t seed = 1;
     std::string profile;

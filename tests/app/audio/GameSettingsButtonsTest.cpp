@@ -31,7 +31,7 @@ struct SettingsScreen : ::testing::Test {
         settings.setString(StoredKeys::IS_MUSIC_ON, musicOn ? "on" : "off");
         settings.setString(StoredKeys::IS_SOUND_ON, soundOn ? "on" : "off");
         settings.setString(StoredKeys::IS_LIMIT_ON, limitOn ? "on" : "off");
-        engine::GameObject* m = &GameMusic::GetInstance()->gameObject();
+        engine::GameObject* m = &GameMusic::GetInstance(w.engine)->gameObject();
         music = m->getComponent<engine::AudioSource>();
         if (!music) music = &m->addComponent<engine::AudioSource>();
         music->clip = kTheme;

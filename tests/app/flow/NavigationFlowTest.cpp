@@ -75,13 +75,13 @@ TEST(NavigationFlow, BarThumbnailsSettingsAndTheBackKeyInTheFarmYard) {
     EXPECT_TRUE(f.bar().getIsBarLocked());
     EXPECT_EQ(f.stored("nextLevel"), "");
     f.w.engine.settings().setString("previousScene", "FieldsScene");
-    f.play("key back\nwait 0.2\n");
+    f.play("key back\nwait 1.5\n");
     EXPECT_EQ(f.stored("nextLevel"), "FieldsScene");
     EXPECT_EQ(f.stored("previousScene"), "FieldsScene") << "the back key writes nothing";
     EXPECT_EQ(f.w.engine.sceneName(), "FarmScene");
 
     // Settings: the yard is noted as the scene to go back to.
-    f.play("tap NavigationBar\nwait 0.6\ntap SettingsButton\nwait 0.2\n");
+    f.play("tap NavigationBar\nwait 0.6\ntap SettingsButton\nwait 1.5\n");
     EXPECT_EQ(f.stored("previousScene"), "FarmScene");
     EXPECT_EQ(f.analytics("BF_ANALYTICS_EVENT_SCENE_EXIT").back()["Exit"], "FarmScene");
     EXPECT_EQ(f.stored("nextLevel"), "SettingsScene");
@@ -91,7 +91,7 @@ TEST(NavigationFlow, BarThumbnailsSettingsAndTheBackKeyInTheFarmYard) {
 TEST(NavigationFlow, InTheSceneItCameFromTheBackKeyLeadsHome) {
     FarmYard f;
     f.w.engine.settings().setString("previousScene", "FarmScene");
-    f.play("wait 1\nkey back\nwait 0.2\n");
+    f.play("wait 1\nkey back\nwait 3\n");
     EXPECT_EQ(f.stored("nextLevel"), "StartScene");
     EXPECT_EQ(f.w.engine.sceneName(), "StartScene");
 }

@@ -1,0 +1,11 @@
+#pragma once
+// What the app knows about where it is.
+namespace Brightfold {
+
+class AppInfo {
+public:
+    // The loaded scene is one of the three game scenes.
+    static bool isGameScene();
+};
+
+}  // namespace Brightfold

@@ -1,0 +1,16 @@
+#include "app/flow/GameInitialSettings.h"
+
+#include "app/audio/StoredKeys.h"
+#include "app/text/LanguageCodes.h"
+#include "app/text/TextLocalization.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/SettingsStore.h"
+
+namespace Brightfold {
+
+void GameInitialSettings::start() {
+    TextLocalization::LoadLanguage(LanguageCodes::getLanguage());
+    engine()->settings().setString(StoredKeys::PREVIOUS_SCENE, StoredKeys::START_SCENE);
+}
+
+}  // namespace Brightfold
