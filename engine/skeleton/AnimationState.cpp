@@ -51,11 +51,6 @@ bool AnimationState::isCurrent(size_t track, const TrackEntry* entry) const {
     return track < tracks_.size() && tracks_[track].current.get() == entry;
 }
 
-TrackEntry* AnimationState::getCurrent(int track) const {
-    if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return nullptr;
-    return tracks_[static_cast<size_t>(track)].current.get();
-}
-
 int AnimationState::queuedCount(int track) const {
     if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return 0;
     return static_cast<int>(tracks_[static_cast<size_t>(track)].queue.size());

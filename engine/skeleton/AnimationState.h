@@ -80,7 +80,10 @@ public:
     void clearTrack(int track);
     void clearTracks();
 
-    TrackEntry* getCurrent(int track) const;
+    TrackEntry* getCurrent(int track) const {  // inline: every script's delivery asks
+        if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return nullptr;
+        return tracks_[static_cast<size_t>(track)].current.get();
+    }
     int queuedCount(int track) const;
     int trackCount() const { return static_cast<int>(tracks_.size()); }
 
