@@ -31,14 +31,13 @@ public:
         if (!listener) return 0;
         const BF_ListenerId id = ++lastId_;
         const Owner held{owner, owner != nullptr};
-        entries_.push_back({id, held,
-                            signal_.connect([this, id, held, listener = std::move(listener)](
-                                                engine::Object* param) {
-                                if (held.gone())
-                                    RemoveListener(id);
-                                else
-                                    call(listener, param);
-                            })});
+        auto deliver = [this, id, held, listener = std::move(listener)](engine::Object* param) {
+            if (held.gone())
+                RemoveListener(id);
+            else
+                call(listener, param);
+        };
+        entries_.push_back({id, held, signal_.connect(std::move(deliver))});
         return id;
     }
 

@@ -5,9 +5,9 @@
 // first): one disconnected during an invoke is not called after its disconnection, one connected
 // during it is called from the next invoke on.
 //
-// Cost (n: handlers connected): connect is one allocation; invoke is one indirect call per
-// handler; disconnecting is O(1) amortised (ended slots are swept once they outnumber the live
-// ones, or when the outermost invoke returns); size is O(1).
+// Costs: connect is one allocation; invoke is one indirect call per handler; ending a
+// connection is O(1) amortised (ended slots are swept once they outnumber the live ones, or when
+// the outermost invoke returns); size is O(1).
 #include <cstddef>
 #include <functional>
 #include <memory>
