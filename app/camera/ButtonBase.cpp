@@ -80,13 +80,13 @@ void ButtonBase::Hide() {
 
 void ButtonBase::onMouseUp() { buttonPressed.invoke(); }
 
-int ButtonBase::addButtonPressed(EventList<>::Handler handler) {
+engine::Connection ButtonBase::addButtonPressed(EventList<>::Handler handler) {
     Show();
-    return buttonPressed.add(std::move(handler));
+    return buttonPressed.connect(std::move(handler));
 }
 
-void ButtonBase::removeButtonPressed(int handlerId) {
-    buttonPressed.remove(handlerId);
+void ButtonBase::removeButtonPressed(engine::Connection& handler) {
+    handler.disconnect();
     if (buttonPressed.empty()) Hide();
 }
 

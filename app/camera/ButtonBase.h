@@ -38,8 +38,8 @@ public:
     void Show();
     void Hide();
     // The event property: adding shows, removing the last handler hides.
-    int addButtonPressed(EventList<>::Handler handler);
-    void removeButtonPressed(int handlerId);
+    [[nodiscard]] engine::Connection addButtonPressed(EventList<>::Handler handler);
+    void removeButtonPressed(engine::Connection& handler);
     EventList<>& getButtonPressed() { return buttonPressed; }
 
 private:

@@ -11,16 +11,8 @@ using engine::Vec3;
 void CameraPinchGesture::start() {
     InputManager* router = InputManager::I();
     if (!router) return;
-    router_ = router;
-    engine::Ref<CameraPinchGesture> self(this);
-    handler_ = router->TwoFingerTouchEvent.add([self](Vec3 a, Vec3 b, bool landed) {
-        if (CameraPinchGesture* g = self.get()) g->twoFingerTouch(a, b, landed);
-    });
-}
-
-void CameraPinchGesture::onDestroy() {
-    if (InputManager* router = router_.get()) router->TwoFingerTouchEvent.remove(handler_);
-    handler_ = 0;
+    own(router->TwoFingerTouchEvent.connect(
+        [this](Vec3 a, Vec3 b, bool landed) { twoFingerTouch(a, b, landed); }));
 }
 
 void CameraPinchGesture::twoFingerTouch(Vec3 first, Vec3 second, bool landed) {

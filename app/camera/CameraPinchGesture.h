@@ -3,11 +3,8 @@
 // out, opening them by more than 35 zooms back in to the last selected object.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 
 namespace Brightfold {
-
-class InputManager;
 
 class CameraPinchGesture : public engine::Component {
 public:
@@ -18,14 +15,9 @@ public:
     float startDelta = 0;
 
     void start() override;
-    void onDestroy() override;
 
     // The router's two-finger event: screen points and whether a finger landed this frame.
     void twoFingerTouch(engine::Vec3 first, engine::Vec3 second, bool landed);
-
-private:
-    engine::Ref<InputManager> router_;
-    int handler_ = 0;
 };
 
 }  // namespace Brightfold

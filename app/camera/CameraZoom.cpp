@@ -109,14 +109,11 @@ void CameraZoom::zoom(bool zoomIn) {
     if (zoomIn) {
         if (button) {
             button->Show();
-            engine::Ref<CameraZoom> self(this);
-            zoomOutHandler_ = button->buttonPressed.add([self] {
-                if (CameraZoom* z = self.get()) z->ZoomOut();
-            });
+            zoomOut_ = button->buttonPressed.connect([this] { ZoomOut(); });
         }
     } else {
-        if (button) button->removeButtonPressed(zoomOutHandler_);
-        zoomOutHandler_ = 0;
+        if (button) button->removeButtonPressed(zoomOut_);
+        zoomOut_.disconnect();
         _finalPosition = _initialPosition;
         finalOrthographicSize = initialOrthographicSize;
     }

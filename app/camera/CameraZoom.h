@@ -66,7 +66,7 @@ public:
 private:
     void postFrom(const engine::GameObject* object, const char* name);
 
-    int zoomOutHandler_ = 0;
+    engine::Connection zoomOut_;  // ZoomOut on the close button while zoomed in
 };
 
 }  // namespace Brightfold

@@ -39,7 +39,8 @@ void collectTouchObjects(engine::GameObject& o, std::vector<TouchObject*>& out) 
 
 InputManager::InputManager() : hudLayer(engine::Layers::mask(engine::Layers::HUDController)) {
     // Each list starts with one handler that does nothing, as scene bindings expect.
-    for (EventList<>* list : {&UserActivity, &Touched, &Dragged, &Released}) list->add([] {});
+    for (EventList<>* list : {&UserActivity, &Touched, &Dragged, &Released})
+        list->connect([] {}).release();
 }
 
 InputManager* InputManager::I() {

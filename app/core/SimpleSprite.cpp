@@ -56,24 +56,20 @@ void SimpleSprite::setSkeletonAnimation(engine::SkeletonAnimation* skeleton) {
 void SimpleSprite::registerListeners() {
     AnimationState* s = _animationState();
     if (!s) return;
-    listenerIds_ = {
-        s->addStartListener([this](AnimationState& st, int t) { AnimationStart_Listener(st, t); }),
-        s->addEndListener([this](AnimationState& st, int t) { AnimationEnd_Listener(st, t); }),
-        s->addEventListener(
-            [this](AnimationState& st, int t, const engine::SkeletonData::Event& e) {
-                AnimationEvent_Listener(st, t, e);
-            }),
-        s->addCompleteListener(
-            [this](AnimationState& st, int t, int n) { AnimationLoop_Listener(st, t, n); }),
-    };
+    listeners_.push_back(
+        s->addStartListener([this](AnimationState& st, int t) { AnimationStart_Listener(st, t); }));
+    listeners_.push_back(
+        s->addEndListener([this](AnimationState& st, int t) { AnimationEnd_Listener(st, t); }));
+    listeners_.push_back(s->addEventListener(
+        [this](AnimationState& st, int t, const engine::SkeletonData::Event& e) {
+            AnimationEvent_Listener(st, t, e);
+        }));
+    listeners_.push_back(s->addCompleteListener(
+        [this](AnimationState& st, int t, int n) { AnimationLoop_Listener(st, t, n); }));
 }
 
-void SimpleSprite::unregisterListeners() {
-    // A destroyed skeleton took its state and the listeners with it.
-    if (AnimationState* s = _animationState())
-        for (int id : listenerIds_) s->removeListener(id);
-    listenerIds_.clear();
-}
+// Safe after the skeleton is gone: its state took the listeners with it.
+void SimpleSprite::unregisterListeners() { listeners_.clear(); }
 
 void SimpleSprite::onDestroy() { unregisterListeners(); }
 

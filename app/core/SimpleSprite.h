@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -287,8 +288,8 @@ private:
     void unregisterListeners();
     const engine::SkeletonData* data() const;
 
-    std::vector<int> listenerIds_;
-    int specificTrack_ = -1;  // the track of the last specific start
+    std::vector<engine::Connection> listeners_;  // on the skeleton's animation state
+    int specificTrack_ = -1;                     // the track of the last specific start
     engine::TimerHandle idleSpecialTimer_;
     engine::RoutineHandle moveLoopStart_;  // the move loop's delayed start
     bool walking_ = false;                 // a movement started its move loop and sound

@@ -1,33 +1,36 @@
 #include "app/core/SpriteTimelinePolicy.h"
 
+#include <typeinfo>
+
 #include "app/core/SimpleSprite.h"
 #include "engine/core/Engine.h"
 
 namespace Brightfold {
 
 namespace {
-using Receiver = void (SpriteTimelinePolicy::*)(const Notification&);
+// The five names in the order of subscription, each with its typed handler.
 struct Subscription {
     const char* name;
-    Receiver receiver;
+    SpriteTimelinePolicy::Trigger trigger;
 };
 constexpr Subscription kSubscriptions[] = {
     {SimpleSprite::SIMPLE_SPRITE_ANIMATION_BEGAN,
-     &SpriteTimelinePolicy::simpleSpriteAnimationBegan},
+     &SpriteTimelinePolicy::handleTrigger_AnimationBegan},
     {SimpleSprite::SIMPLE_SPRITE_ANIMATION_ENDED,
-     &SpriteTimelinePolicy::simpleSpriteAnimationEnded},
-    {SimpleSprite::SIMPLE_SPRITE_TOUCH_BEGAN, &SpriteTimelinePolicy::simpleSpriteTouchBegan},
-    {SimpleSprite::SIMPLE_SPRITE_TOUCH_ENDED, &SpriteTimelinePolicy::simpleSpriteTouchEnded},
-    {SimpleSprite::SIMPLE_SPRITE_DRAG_MOVING, &SpriteTimelinePolicy::simpleSpriteDragMoving},
+     &SpriteTimelinePolicy::handleTrigger_AnimationEnded},
+    {SimpleSprite::SIMPLE_SPRITE_TOUCH_BEGAN, &SpriteTimelinePolicy::handleTrigger_TouchBegan},
+    {SimpleSprite::SIMPLE_SPRITE_TOUCH_ENDED, &SpriteTimelinePolicy::handleTrigger_TouchEnded},
+    {SimpleSprite::SIMPLE_SPRITE_DRAG_MOVING, &SpriteTimelinePolicy::handleTrigger_DragMoving},
 };
 }  // namespace
 
 void SpriteTimelinePolicy::start() {
     engine::Engine* e = engine();
     if (!e) return;
+    // Each subscription knows its handler, so a delivery needs no lookup by name.
     for (const auto& s : kSubscriptions)
         e->notifications().addObserver(
-            this, s.name, [this, r = s.receiver](const Notification& n) { (this->*r)(n); });
+            this, s.name, [this, t = s.trigger](const Notification& n) { dispatch(n, t); });
 }
 
 void SpriteTimelinePolicy::onDestroy() {
@@ -53,26 +56,20 @@ void SpriteTimelinePolicy::simpleSpriteDragMoving(const Notification& n) {
 }
 
 void SpriteTimelinePolicy::handleGeneralEventTriggeredNotification(const Notification& n) {
-    using Handler =
-        void (SpriteTimelinePolicy::*)(const Notification&, SimpleSprite*, const std::string&);
-    Handler handler = nullptr;
-    if (n.name == SimpleSprite::SIMPLE_SPRITE_ANIMATION_BEGAN)
-        handler = &SpriteTimelinePolicy::handleTrigger_AnimationBegan;
-    else if (n.name == SimpleSprite::SIMPLE_SPRITE_ANIMATION_ENDED)
-        handler = &SpriteTimelinePolicy::handleTrigger_AnimationEnded;
-    else if (n.name == SimpleSprite::SIMPLE_SPRITE_TOUCH_BEGAN)
-        handler = &SpriteTimelinePolicy::handleTrigger_TouchBegan;
-    else if (n.name == SimpleSprite::SIMPLE_SPRITE_TOUCH_ENDED)
-        handler = &SpriteTimelinePolicy::handleTrigger_TouchEnded;
-    else if (n.name == SimpleSprite::SIMPLE_SPRITE_DRAG_MOVING)
-        handler = &SpriteTimelinePolicy::handleTrigger_DragMoving;
-    if (!handler) return;
+    for (const auto& s : kSubscriptions)
+        if (n.name == s.name) return dispatch(n, s.trigger);
+}
+
+void SpriteTimelinePolicy::dispatch(const Notification& n, Trigger trigger) {
     static const std::string kNone;
-    auto* sprite = dynamic_cast<SimpleSprite*>(n.sender);
+    // Senders are nearly always plain sprites: their exact type spares every script the cast.
+    auto* sprite = n.sender && typeid(*n.sender) == typeid(SimpleSprite)
+                       ? static_cast<SimpleSprite*>(n.sender)
+                       : dynamic_cast<SimpleSprite*>(n.sender);
     // Read at delivery: a handler that changes the track sees later deliveries change too.
     const std::string& id =
         sprite ? sprite->currentAnimationName(sprite->getCurrentTrack()) : kNone;
-    (this->*handler)(n, sprite, id);
+    (this->*trigger)(n, sprite, id);
 }
 
 void SpriteTimelinePolicy::handleTrigger_AnimationBegan(const Notification&, SimpleSprite*,

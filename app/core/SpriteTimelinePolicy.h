@@ -45,6 +45,12 @@ public:
     bool spriteIs(const SimpleSprite* _sprite, const std::string& compare) const;
     bool spriteIsSelf(const SimpleSprite* _sprite) const;
     SimpleSprite* resolveSprite(const std::string& _descriptorID) const;
+
+    using Trigger = void (SpriteTimelinePolicy::*)(const Notification&, SimpleSprite*,
+                                                   const std::string&);
+
+private:
+    void dispatch(const Notification& n, Trigger trigger);
 };
 
 }  // namespace Brightfold

@@ -80,28 +80,15 @@ void TouchObject::onDisable() {
 
 void TouchObject::subscribeWithoutCollider() {
     InputManager* router = inputManager.get();
-    if (!router || enterId_) return;  // already listening
+    if (!router || !routerEvents_.empty()) return;  // already listening
     noCollider = true;
-    // Held weakly: a listener that is gone is never called.
-    engine::Ref<TouchObject> self(this);
-    enterId_ = router->TouchEnterEvent.add([self](Vec3 p) {
-        if (TouchObject* t = self.get()) t->HandleTouchEnter(p);
-    });
-    exitId_ = router->TouchExitEvent.add([self](Vec3 p) {
-        if (TouchObject* t = self.get()) t->HandleTouchExit(p);
-    });
-    dragId_ = router->TouchDragEvent.add([self](Vec3 v) {
-        if (TouchObject* t = self.get()) t->HandleTouchDrag(v);
-    });
+    // The connections go with this object, so the handlers never outlive it.
+    routerEvents_.push_back(
+        router->TouchEnterEvent.connect([this](Vec3 p) { HandleTouchEnter(p); }));
+    routerEvents_.push_back(router->TouchExitEvent.connect([this](Vec3 p) { HandleTouchExit(p); }));
+    routerEvents_.push_back(router->TouchDragEvent.connect([this](Vec3 v) { HandleTouchDrag(v); }));
 }
 
-void TouchObject::unsubscribeWithoutCollider() {
-    if (InputManager* router = inputManager.get()) {
-        router->TouchEnterEvent.remove(enterId_);
-        router->TouchExitEvent.remove(exitId_);
-        router->TouchDragEvent.remove(dragId_);
-    }
-    enterId_ = exitId_ = dragId_ = 0;
-}
+void TouchObject::unsubscribeWithoutCollider() { routerEvents_.clear(); }
 
 }  // namespace Brightfold

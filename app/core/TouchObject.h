@@ -3,9 +3,12 @@
 // begins on its collider (or, with touchWithoutCollider, on no collider at all), drag steps while
 // the finger travels, and exit when the touch ends. Derived classes override the four hooks and
 // read InputState().
+#include <vector>
+
 #include "app/core/EventList.h"
 #include "app/core/InputData.h"
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -57,7 +60,7 @@ private:
     void subscribeWithoutCollider();
     void unsubscribeWithoutCollider();
 
-    int enterId_ = 0, exitId_ = 0, dragId_ = 0;
+    std::vector<engine::Connection> routerEvents_;  // enter, exit and drag while without collider
 };
 
 }  // namespace Brightfold

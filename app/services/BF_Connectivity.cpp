@@ -22,7 +22,9 @@ const char* BF_Connectivity::ToString(ConnectivityState state) {
 
 void BF_Connectivity::AwakeSingleton() {
     connectivityChecker = std::make_shared<BF_ConnectitivyCheckerPing>();
-    OnConnectivityStateChange.add([this](ConnectivityState s) { flushWaitingActions(s); });
+    // Held by the monitor's own event, so it lasts as long as the monitor.
+    OnConnectivityStateChange.connect([this](ConnectivityState s) { flushWaitingActions(s); })
+        .release();
     restartLoop();
 }
 

@@ -97,10 +97,11 @@ void BF_HelperToCommonUtilsAdapter::onApplicationPause(bool paused) {
     if (!paused || !IsFirstTimeLaunched()) return;
     settleFirstLaunch();
     // Back from the background the first run goes on: forget the flag again, once.
-    auto id = std::make_shared<int>(0);
-    *id = handleResumeFromPause.add([this, id] {
+    // The action holds its own connection, which the list drops with it.
+    auto once = std::make_shared<engine::Connection>();
+    *once = handleResumeFromPause.connect([this, once] {
         if (engine::Engine* e = engine()) e->settings().deleteKey(StoredKeys::FIRST_TIME_LAUNCHED);
-        handleResumeFromPause.remove(*id);
+        once->disconnect();
     });
 }
 

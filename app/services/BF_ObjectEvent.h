@@ -2,8 +2,9 @@
 // An event that hands one object to each listener. Listeners are known by the id AddListener
 // returns and may name an owner; a listener whose owner has been destroyed is dropped instead of
 // called, so a forgotten StopListening cannot call into a dead object.
-// Delivery follows the notification hub: listeners run in the order they were added; one added
-// during a delivery hears the next one only; one removed during a delivery is not called after.
+// Delivery follows the notification hub (both are engine signals): listeners run in the order
+// they were added; one added during a delivery hears the next one only; one removed during a
+// delivery is not called after.
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -11,9 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 
 namespace Brightfold {
 
@@ -27,7 +30,14 @@ public:
     BF_ListenerId AddListener(Listener listener, const engine::Object* owner = nullptr) {
         if (!listener) return 0;
         const BF_ListenerId id = ++lastId_;
-        entries_.push_back({id, std::move(listener), owner, owner != nullptr});
+        const Owner held{owner, owner != nullptr};
+        auto deliver = [this, id, held, listener = std::move(listener)](engine::Object* param) {
+            if (held.gone())
+                RemoveListener(id);
+            else
+                call(listener, param);
+        };
+        entries_.push_back({id, held, signal_.connect(std::move(deliver))});
         return id;
     }
 
@@ -41,45 +51,38 @@ public:
     void RemoveListenersOf(const engine::Object* owner) {
         if (!owner) return;
         std::erase_if(entries_,
-                      [owner](const Entry& e) { return e.owner == owner || e.ownerGone(); });
+                      [owner](const Entry& e) { return e.owner.ref == owner || e.owner.gone(); });
     }
 
-    void Invoke(engine::Object* param) {
-        const std::vector<Entry> snapshot = entries_;
-        for (const Entry& e : snapshot) {
-            if (!registered(e.id)) continue;
-            if (e.ownerGone()) {
-                RemoveListener(e.id);
-                continue;
-            }
-            try {
-                e.listener(param);
-            } catch (const std::exception& ex) {
-                engine::Log::error(std::string("event listener failed: ") + ex.what());
-            } catch (...) {
-                engine::Log::error("event listener failed");
-            }
+    void Invoke(engine::Object* param) { signal_.invoke(param); }
+
+    int ListenerCount() const { return static_cast<int>(signal_.size()); }
+
+private:
+    struct Owner {
+        engine::Ref<const engine::Object> ref;
+        bool named;
+        bool gone() const { return named && !ref; }
+    };
+    // The id and owner of one listener, and the connection that keeps it.
+    struct Entry {
+        BF_ListenerId id;
+        Owner owner;
+        engine::Connection connection;
+    };
+
+    static void call(const Listener& listener, engine::Object* param) {
+        try {
+            listener(param);
+        } catch (const std::exception& ex) {
+            engine::Log::error(std::string("event listener failed: ") + ex.what());
+        } catch (...) {
+            engine::Log::error("event listener failed");
         }
     }
 
-    int ListenerCount() const { return static_cast<int>(entries_.size()); }
-
-private:
-    struct Entry {
-        BF_ListenerId id;
-        Listener listener;
-        engine::Ref<const engine::Object> owner;
-        bool owned;
-        bool ownerGone() const { return owned && !owner; }
-    };
-
-    bool registered(BF_ListenerId id) const {
-        for (const Entry& e : entries_)
-            if (e.id == id) return true;
-        return false;
-    }
-
-    std::vector<Entry> entries_;
+    engine::Signal<engine::Object*> signal_;
+    std::vector<Entry> entries_;  // in the order added
     // Shared by every event, so an id taken from one event never removes another's listener.
     static inline BF_ListenerId lastId_ = 0;
 };

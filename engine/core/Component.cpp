@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
@@ -58,6 +60,16 @@ void Component::cancelInvoke(TimerHandle handle) {
 
 void Component::cancelInvoke() {
     if (Engine* e = engine()) e->scheduler().cancelTimers(this);
+}
+
+void Component::own(Connection connection) {
+    std::erase_if(connections_, [](const Connection& c) { return !c.connected(); });
+    connections_.push_back(std::move(connection));
+}
+
+void Component::endConnectionsTo(const void* source) {
+    for (Connection& c : connections_)
+        if (c.isTo(source)) c.disconnect();
 }
 
 bool Component::isInvoking() const {

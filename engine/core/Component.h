@@ -4,7 +4,9 @@
 // and lateUpdate every frame while enabled, onDisable and onDestroy on the way out.
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -42,6 +44,11 @@ public:
     void cancelInvoke();
     bool isInvoking() const;
 
+    // Keeps a subscription until this component is destroyed (the engine ends it right after
+    // onDestroy). Both are O(k) in the connections it keeps.
+    void own(Connection connection);
+    void endConnectionsTo(const void* source);
+
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -67,6 +74,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
     bool destroying_ = false;
+    std::vector<Connection> connections_;
 };
 
 }  // namespace engine

@@ -173,7 +173,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
 }
 
 void Engine::forgetComponent(Component& c) {
-    notifications_.removeObserver(&c);
+    c.connections_.clear();  // its subscriptions end with it
     scheduler_.stopAll(&c);
     tweens_->killTarget(&c);
 }

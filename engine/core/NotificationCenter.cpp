@@ -1,66 +1,38 @@
 #include "engine/core/NotificationCenter.h"
 
-#include <algorithm>
+#include "engine/core/Component.h"
 
 namespace engine {
 
-void NotificationCenter::addObserver(const Object* observer, std::string_view name,
-                                     Handler handler) {
+NotificationCenter::Channel* NotificationCenter::find(std::string_view name) {
     auto it = channels_.find(name);
-    if (it == channels_.end()) it = channels_.emplace(std::string(name), Channel{}).first;
-    it->second.entries.push_back({observer, std::move(handler)});
+    return it == channels_.end() ? nullptr : &it->second;
 }
 
-void NotificationCenter::removeObserver(const Object* observer, std::string_view name) {
-    auto it = channels_.find(name);
-    if (it == channels_.end()) return;
-    Channel& c = it->second;
-    for (Entry& e : c.entries)
-        if (e.observer == observer) {
-            e.removed = true;
-            c.hasRemoved = true;
-        }
-    if (c.delivering == 0) compact(c);
+Connection NotificationCenter::connect(std::string_view name, Handler handler) {
+    Channel* channel = find(name);
+    if (!channel) channel = &channels_.try_emplace(std::string(name)).first->second;
+    return channel->connect(std::move(handler));
 }
 
-void NotificationCenter::removeObserver(const Object* observer) {
-    for (auto& [name, c] : channels_) {
-        for (Entry& e : c.entries)
-            if (e.observer == observer) {
-                e.removed = true;
-                c.hasRemoved = true;
-            }
-        if (c.delivering == 0) compact(c);
-    }
+void NotificationCenter::addObserver(Component* observer, std::string_view name, Handler handler) {
+    if (observer) observer->own(connect(name, std::move(handler)));
 }
 
-void NotificationCenter::compact(Channel& c) {
-    if (!c.hasRemoved) return;
-    std::erase_if(c.entries, [](const Entry& e) { return e.removed; });
-    c.hasRemoved = false;
+void NotificationCenter::removeObserver(Component* observer, std::string_view name) {
+    if (Channel* channel = find(name); channel && observer) observer->endConnectionsTo(channel);
 }
 
 void NotificationCenter::post(Component* sender, std::string_view name,
                               const NotificationData* data) {
     const Notification n{sender, name, data};
     if (hook_) hook_(n);
-    auto it = channels_.find(name);
-    if (it == channels_.end()) return;
-    Channel& c = it->second;
-    const size_t count = c.entries.size();  // observers added meanwhile hear the next post
-    ++c.delivering;
-    for (size_t i = 0; i < count; ++i) {
-        Entry& e = c.entries[i];
-        if (!e.removed) e.handler(n);
-    }
-    if (--c.delivering == 0) compact(c);
+    if (Channel* channel = find(name)) channel->invoke(n);
 }
 
 int NotificationCenter::observerCount(std::string_view name) const {
     auto it = channels_.find(name);
-    if (it == channels_.end()) return 0;
-    return static_cast<int>(std::count_if(it->second.entries.begin(), it->second.entries.end(),
-                                          [](const Entry& e) { return !e.removed; }));
+    return it == channels_.end() ? 0 : static_cast<int>(it->second.size());
 }
 
 }  // namespace engine

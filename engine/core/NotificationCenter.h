@@ -3,17 +3,26 @@
 // observer of its name in the order they subscribed. Observers may post (nested deliveries
 // finish first), subscribe or unsubscribe during a delivery; one removed during a delivery is not
 // called after its removal, and one added during it hears the next post only.
-#include <deque>
+// Each subscription is a Connection: it ends when its connection is dropped or, for an observer's,
+// when the observer is destroyed.
+//
+// Costs (n: observers of the name; k: the subscriptions one observer keeps):
+// - connect, addObserver: one hash of the name and one allocation;
+// - removeObserver: a hash and O(k); dropping a connection: O(1) amortised;
+// - post: the post hook, one hash of the name, then one call per observer: O(n);
+// - observerCount: one hash.
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/Connection.h"
+#include "engine/core/Signal.h"
+
 namespace engine {
 
 class Component;
-class Object;
 
 using NotificationData = std::map<std::string, std::string>;
 
@@ -27,10 +36,10 @@ class NotificationCenter {
 public:
     using Handler = std::function<void(const Notification&)>;
 
-    void addObserver(const Object* observer, std::string_view name, Handler handler);
-    void removeObserver(const Object* observer, std::string_view name);
-    // Every subscription of the observer (the engine calls this when it is destroyed).
-    void removeObserver(const Object* observer);
+    [[nodiscard]] Connection connect(std::string_view name, Handler handler);
+    // The observer keeps the subscription until it removes it or is destroyed.
+    void addObserver(Component* observer, std::string_view name, Handler handler);
+    void removeObserver(Component* observer, std::string_view name);
     void post(Component* sender, std::string_view name, const NotificationData* data = nullptr);
     int observerCount(std::string_view name) const;
 
@@ -38,22 +47,14 @@ public:
     void setPostHook(std::function<void(const Notification&)> hook) { hook_ = std::move(hook); }
 
 private:
-    struct Entry {
-        const Object* observer;
-        Handler handler;
-        bool removed = false;
-    };
-    struct Channel {
-        std::deque<Entry> entries;  // a deque keeps entries in place while handlers add more
-        int delivering = 0;
-        bool hasRemoved = false;
-    };
+    using Channel = Signal<const Notification&>;
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    static void compact(Channel& c);
+    Channel* find(std::string_view name);
 
+    // Channels are never erased, so a delivery's channel outlives its nested posts.
     std::unordered_map<std::string, Channel, Hash, std::equal_to<>> channels_;
     std::function<void(const Notification&)> hook_;
 };

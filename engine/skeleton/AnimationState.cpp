@@ -9,16 +9,14 @@
 
 namespace engine {
 
-// Counts nesting so retired entries are freed, and removed listeners erased, only between
-// outermost calls, never under a running callback.
+// Counts nesting so retired entries are freed only between outermost calls, never under a
+// running callback.
 class AnimationState::Call {
 public:
     explicit Call(AnimationState& state) : state_(state) {
         if (state_.depth_++ == 0) state_.retired_.clear();
     }
-    ~Call() {
-        if (--state_.depth_ == 0 && state_.listenersDirty_) state_.compactListeners();
-    }
+    ~Call() { --state_.depth_; }
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;
 
@@ -53,11 +51,6 @@ bool AnimationState::isCurrent(size_t track, const TrackEntry* entry) const {
     return track < tracks_.size() && tracks_[track].current.get() == entry;
 }
 
-TrackEntry* AnimationState::getCurrent(int track) const {
-    if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return nullptr;
-    return tracks_[static_cast<size_t>(track)].current.get();
-}
-
 int AnimationState::queuedCount(int track) const {
     if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return 0;
     return static_cast<int>(tracks_[static_cast<size_t>(track)].queue.size());
@@ -74,7 +67,7 @@ TrackEntry* AnimationState::install(size_t track, std::unique_ptr<TrackEntry> en
     TrackEntry* e = entry.get();
     e->stamp_ = ++stamp_;
     tracks_[track].current = std::move(entry);
-    emit(start_, static_cast<int>(track));
+    start_.invoke(*this, static_cast<int>(track));
     return e;
 }
 
@@ -82,7 +75,7 @@ TrackEntry* AnimationState::install(size_t track, std::unique_ptr<TrackEntry> en
 bool AnimationState::endEntry(size_t track, TrackEntry& entry) {
     if (!entry.ended_) {
         entry.ended_ = true;
-        emit(end_, static_cast<int>(track));
+        end_.invoke(*this, static_cast<int>(track));
     }
     return isCurrent(track, &entry);
 }
@@ -192,7 +185,7 @@ void AnimationState::advance(size_t track, TrackEntry& entry, double delta) {
 }
 
 bool AnimationState::fireEvent(size_t track, TrackEntry& entry, const Event& event) {
-    emit(event_, static_cast<int>(track), event);
+    event_.invoke(*this, static_cast<int>(track), event);
     return isCurrent(track, &entry);
 }
 
@@ -243,7 +236,7 @@ bool AnimationState::reportComplete(size_t track, TrackEntry& entry, double prev
         if (passes <= std::floor(prev / d)) return true;
         count = passes >= INT_MAX ? INT_MAX : static_cast<int>(passes);
     }
-    emit(complete_, static_cast<int>(track), count);
+    complete_.invoke(*this, static_cast<int>(track), count);
     return isCurrent(track, &entry);
 }
 
@@ -273,53 +266,15 @@ void AnimationState::finish(size_t track, TrackEntry& entry) {
 
 // ---- listeners -----------------------------------------------------------------------------
 
-template <class F>
-int AnimationState::addListener(Listeners<F>& list, F fn) {
-    int id = nextListenerId_++;
-    list.push_back(std::unique_ptr<Slot<F>>(new Slot<F>{id, std::move(fn)}));
-    return id;
+Connection AnimationState::addStartListener(TrackListener l) {
+    return start_.connect(std::move(l));
 }
-
-template <class F, class... Args>
-void AnimationState::emit(Listeners<F>& list, Args&&... args) {
-    // Listeners added by a callback join from the next emission.
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Slot<F>* slot = list[i].get();
-        if (slot->live && slot->fn) slot->fn(*this, args...);
-    }
+Connection AnimationState::addEndListener(TrackListener l) { return end_.connect(std::move(l)); }
+Connection AnimationState::addCompleteListener(CompleteListener l) {
+    return complete_.connect(std::move(l));
 }
-
-int AnimationState::addStartListener(TrackListener l) { return addListener(start_, std::move(l)); }
-int AnimationState::addEndListener(TrackListener l) { return addListener(end_, std::move(l)); }
-int AnimationState::addCompleteListener(CompleteListener l) {
-    return addListener(complete_, std::move(l));
-}
-int AnimationState::addEventListener(EventListener l) { return addListener(event_, std::move(l)); }
-
-void AnimationState::removeListener(int id) {
-    auto mark = [id](auto& list) {
-        for (auto& slot : list)
-            if (slot->id == id) slot->live = false;
-    };
-    mark(start_);
-    mark(end_);
-    mark(complete_);
-    mark(event_);
-    listenersDirty_ = true;
-    if (depth_ == 0) compactListeners();
-}
-
-void AnimationState::compactListeners() {
-    auto sweep = [](auto& list) {
-        list.erase(std::remove_if(list.begin(), list.end(), [](const auto& s) { return !s->live; }),
-                   list.end());
-    };
-    sweep(start_);
-    sweep(end_);
-    sweep(complete_);
-    sweep(event_);
-    listenersDirty_ = false;
+Connection AnimationState::addEventListener(EventListener l) {
+    return event_.connect(std::move(l));
 }
 
 }  // namespace engine

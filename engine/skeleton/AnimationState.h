@@ -2,11 +2,15 @@
 // Plays a skeleton's animations on numbered tracks and reports their start, end, completion and
 // keyed events through listeners. Listeners run synchronously and may call back into the state
 // (set, add, clear) from inside, even on the same track; the state re-checks after each callback.
+// A listener added during a callback is called from the next callback of its kind on; one
+// removed during a callback is not called after its removal.
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Connection.h"
+#include "engine/core/Signal.h"
 #include "engine/skeleton/SkeletonData.h"
 
 namespace engine {
@@ -76,7 +80,10 @@ public:
     void clearTrack(int track);
     void clearTracks();
 
-    TrackEntry* getCurrent(int track) const;
+    TrackEntry* getCurrent(int track) const {  // inline: every script's delivery asks
+        if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return nullptr;
+        return tracks_[static_cast<size_t>(track)].current.get();
+    }
     int queuedCount(int track) const;
     int trackCount() const { return static_cast<int>(tracks_.size()); }
 
@@ -88,25 +95,13 @@ public:
     // warning) when called from one of this state's callbacks.
     void update(float dt);
 
-    // Each returns an id for removeListener; ids are unique across the four kinds.
-    int addStartListener(TrackListener listener);
-    int addEndListener(TrackListener listener);
-    int addCompleteListener(CompleteListener listener);
-    int addEventListener(EventListener listener);
-    void removeListener(int id);
+    // Each listener lasts as long as its connection.
+    [[nodiscard]] Connection addStartListener(TrackListener listener);
+    [[nodiscard]] Connection addEndListener(TrackListener listener);
+    [[nodiscard]] Connection addCompleteListener(CompleteListener listener);
+    [[nodiscard]] Connection addEventListener(EventListener listener);
 
 private:
-    template <class F>
-    struct Slot {
-        int id;
-        F fn;
-        bool live = true;
-    };
-    // Slots live behind pointers so a listener added during a callback cannot move the one
-    // running; removed slots are erased once the outermost call returns.
-    template <class F>
-    using Listeners = std::vector<std::unique_ptr<Slot<F>>>;
-
     struct Track {
         std::unique_ptr<TrackEntry> current;
         std::vector<std::unique_ptr<TrackEntry>> queue;
@@ -133,12 +128,6 @@ private:
     void promote(size_t track, TrackEntry& entry);
     void finish(size_t track, TrackEntry& entry);
 
-    template <class F>
-    int addListener(Listeners<F>& list, F fn);
-    template <class F, class... Args>
-    void emit(Listeners<F>& list, Args&&... args);
-    void compactListeners();
-
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Track> tracks_;
     // Entries that stopped playing during the current outermost call; freed when the next one
@@ -147,12 +136,10 @@ private:
     float timeScale_ = 1;
     unsigned long long stamp_ = 0;
     int depth_ = 0;
-    bool listenersDirty_ = false;
-    int nextListenerId_ = 1;
-    Listeners<TrackListener> start_;
-    Listeners<TrackListener> end_;
-    Listeners<CompleteListener> complete_;
-    Listeners<EventListener> event_;
+    Signal<AnimationState&, int> start_;
+    Signal<AnimationState&, int> end_;
+    Signal<AnimationState&, int, int> complete_;
+    Signal<AnimationState&, int, const Event&> event_;
 };
 
 }  // namespace engine

@@ -26,9 +26,12 @@ bool SkeletonAnimation::initialize(std::shared_ptr<const SkeletonData> data) {
     if (!data) return false;
     skeleton_ = std::make_unique<Skeleton>(data);
     state_ = std::make_unique<AnimationState>(data);
-    state_->addStartListener(
-        [this](AnimationState&, int track) { traceEntry("anim_start", track); });
-    state_->addEndListener([this](AnimationState&, int track) { traceEntry("anim_end", track); });
+    // The state is this component's own, so its trace listeners last as long as it does.
+    state_
+        ->addStartListener([this](AnimationState&, int track) { traceEntry("anim_start", track); })
+        .release();
+    state_->addEndListener([this](AnimationState&, int track) { traceEntry("anim_end", track); })
+        .release();
 
     const auto& start = data->start();
     const std::string skin = !startSkin.empty() ? startSkin : start ? start->skin : "";

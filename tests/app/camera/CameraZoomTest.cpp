@@ -227,14 +227,14 @@ TEST_F(Zoom, ZoomRequestsAreIgnoredWithTheSettingOffOrWithoutACloseButton) {
 TEST_F(Zoom, AButtonWhoseLastHandlerGoesFadesOutAndIgnoresTouches) {
     build();
     int pressed = 0;
-    const int id = close->addButtonPressed([&] { ++pressed; });
+    engine::Connection handler = close->addButtonPressed([&] { ++pressed; });
     const Vec2 at = cameraAt().xy() + Vec2{2, 1.5f};
     t->w.seconds(2);
     EXPECT_FLOAT_EQ(close->currentColor.a, 1);
     t->tap(at);
     EXPECT_EQ(pressed, 1);
 
-    close->removeButtonPressed(id);
+    close->removeButtonPressed(handler);
     t->w.frames(3);
     EXPECT_GT(close->currentColor.a, 0);  // fading
     EXPECT_LT(close->currentColor.a, 1);
@@ -245,7 +245,7 @@ TEST_F(Zoom, AButtonWhoseLastHandlerGoesFadesOutAndIgnoresTouches) {
     EXPECT_EQ(pressed, 1);
 
     // The plain list neither shows nor hides.
-    close->buttonPressed.add([&] { ++pressed; });
+    auto plain = close->buttonPressed.connect([&] { ++pressed; });
     t->w.frames(1);
     EXPECT_FLOAT_EQ(close->currentColor.a, 0);
     EXPECT_FALSE(close->col->enabled());

@@ -55,8 +55,8 @@ TEST_F(Routing, ATapExitsWithoutDragAndADragEndsWithADragExit) {
     a.dragable = true;
     InputManager& r = router();
     int dragged = 0, touched = 0;
-    r.Dragged.add([&] { ++dragged; });
-    a.OnTouch.add([&] { ++touched; });
+    auto onDrag = r.Dragged.connect([&] { ++dragged; });
+    auto onTouch = a.OnTouch.connect([&] { ++touched; });
 
     t.down({0.2f, 0});
     t.down({0.4f, 0.1f});  // 0.015 + ... viewport units: still a tap
@@ -150,7 +150,7 @@ TEST_F(Routing, ASecondFingerReportsTheTwoFingerEventAndSwallowsTheEndOfTheTouch
     object("a");
     InputManager& r = router();
     Calls pinch;
-    r.TwoFingerTouchEvent.add([&](Vec3 p, Vec3 q, bool landed) {
+    auto onPinch = r.TwoFingerTouchEvent.connect([&](Vec3 p, Vec3 q, bool landed) {
         pinch.push_back(std::to_string(static_cast<int>(p.x)) + "," +
                         std::to_string(static_cast<int>(q.x)) + (landed ? " landed" : ""));
     });
@@ -190,20 +190,23 @@ TEST_F(Routing, APinchWhoseFingersLiftTogetherDoesNotSwallowTheNextTap) {
 TEST(EventListTest, HandlersRemovedOrAddedDuringAnInvokeWaitForTheirTurn) {
     EventList<int> list;
     Calls calls;
-    int second = 0;
-    list.add([&](int v) {
+    engine::Connection second;
+    std::vector<engine::Connection> added;
+    engine::Connection first = list.connect([&](int v) {
         calls.push_back("first " + std::to_string(v));
-        list.remove(second);
-        list.add([&](int w) { calls.push_back("added " + std::to_string(w)); });
+        second.disconnect();
+        added.push_back(
+            list.connect([&](int w) { calls.push_back("added " + std::to_string(w)); }));
     });
-    second = list.add([&](int v) { calls.push_back("second " + std::to_string(v)); });
+    second = list.connect([&](int v) { calls.push_back("second " + std::to_string(v)); });
     list.invoke(1);
     list.invoke(2);
     EXPECT_EQ(calls, (Calls{"first 1", "first 2", "added 2"}));
     EXPECT_EQ(list.size(), 3u);
-    EXPECT_FALSE(list.remove(second));
+    EXPECT_FALSE(second.connected());
     list.clear();
     EXPECT_TRUE(list.empty());
+    EXPECT_FALSE(first.connected());
 }
 
 }  // namespace

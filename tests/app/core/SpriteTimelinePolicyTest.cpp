@@ -54,6 +54,18 @@ TEST_F(Policies, OtherNamesAndEmptyTracks) {
     EXPECT_EQ(first.calls, (std::vector<std::string>{"1:ended:farm_pig_sprite:"}));
 }
 
+// A sprite of a derived kind.
+struct WoolSprite : SimpleSprite {};
+
+TEST_F(Policies, ASenderOfADerivedSpriteKindIsASpriteAndAnyOtherSenderIsNone) {
+    auto& wool = w.engine.createObject("farm_wool_sprite").addComponent<WoolSprite>();
+    auto& other = w.engine.createObject("farm_fence").addComponent<engine::Component>();
+    w.frames(1);
+    w.engine.notifications().post(&wool, SimpleSprite::SIMPLE_SPRITE_TOUCH_BEGAN);
+    w.engine.notifications().post(&other, SimpleSprite::SIMPLE_SPRITE_TOUCH_BEGAN);
+    EXPECT_EQ(first.calls, (std::vector<std::string>{"1:touch:farm_wool_sprite:", "1:touch:-:"}));
+}
+
 TEST_F(Policies, LookupsCompareDescriptorIdsExactly) {
     auto& onPig = pig.gameObject().addComponent<RecordingPolicy>();
     auto& sheep = testing_support::makeSprite(w.engine, "farm_sheep_sprite", {{{"a", 1}}, ""});

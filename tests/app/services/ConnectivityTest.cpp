@@ -36,8 +36,8 @@ TEST(Connectivity, StartsUnknownThenFlushesOnceWhenConnected) {
 
     int ran = 0, changes = 0, refreshes = 0;
     c->WhenInternetConnectionAvailable([&] { ++ran; });
-    c->OnConnectivityStateChange.add([&](State) { ++changes; });
-    c->OnConnectivityRefresh.add([&] { ++refreshes; });
+    auto onChange = c->OnConnectivityStateChange.connect([&](State) { ++changes; });
+    auto onRefresh = c->OnConnectivityRefresh.connect([&] { ++refreshes; });
     EXPECT_EQ(ran, 0);
 
     ASSERT_TRUE(s.runUntil([&] { return settled(c); }));

@@ -74,7 +74,7 @@ TEST(RemoteSettings, StoredCopyAppliesAtOnceAndTheDownloadOnce) {
     expectStoredCopiesKept(s);  // in the same frame, before any answer
 
     int updates = 0;
-    BF_RemoteGeneralSettings::I()->OnUpdateSettings.add(
+    auto onUpdate = BF_RemoteGeneralSettings::I()->OnUpdateSettings.connect(
         [&](const BF_GeneralSettingsVO& vo) { updates += vo.crosspromo_enabled ? 1 : 100; });
     ASSERT_TRUE(s.runUntil(bothDone));
     EXPECT_EQ(updates, 1);

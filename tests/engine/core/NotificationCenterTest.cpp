@@ -55,6 +55,19 @@ TEST_F(Hub, RemovalDuringDeliveryIsSafeAndTakesEffectAtOnce) {
     EXPECT_EQ(log, (std::vector<std::string>{"a", "c", "c", "a2"}));
 }
 
+TEST_F(Hub, RemovingAnObserverFromANameLeavesItsOtherNamesAndOtherSubscribers) {
+    auto& a = make("a");
+    hub.addObserver(&a, "n", [&](const Notification&) { log.push_back("a:n"); });
+    hub.addObserver(&a, "m", [&](const Notification&) { log.push_back("a:m"); });
+    Connection free = hub.connect("n", [&](const Notification&) { log.push_back("free:n"); });
+    hub.removeObserver(&a, "n");
+    hub.post(nullptr, "n");
+    hub.post(nullptr, "m");
+    EXPECT_EQ(log, (std::vector<std::string>{"free:n", "a:m"}));
+    free.disconnect();
+    EXPECT_EQ(hub.observerCount("n"), 0);
+}
+
 TEST_F(Hub, DestroyedObserversAreNeverCalled) {
     auto& a = make("a");
     int calls = 0;

@@ -17,14 +17,14 @@ using Seq = std::vector<std::string>;
 class AnimationStateTest : public ::testing::Test {
 protected:
     AnimationStateTest() : data(test::testSkeleton()), state(data) {
-        state.addStartListener([this](AnimationState& s, int t) { record("start", s, t); });
-        state.addEndListener([this](AnimationState& s, int t) { record("end", s, t); });
-        state.addCompleteListener([this](AnimationState& s, int t, int loops) {
+        keep(state.addStartListener([this](AnimationState& s, int t) { record("start", s, t); }));
+        keep(state.addEndListener([this](AnimationState& s, int t) { record("end", s, t); }));
+        keep(state.addCompleteListener([this](AnimationState& s, int t, int loops) {
             record("complete", s, t, std::to_string(loops));
-        });
-        state.addEventListener([this](AnimationState& s, int t, const SkeletonData::Event& e) {
+        }));
+        keep(state.addEventListener([this](AnimationState& s, int t, const SkeletonData::Event& e) {
             record("event", s, t, e.name);
-        });
+        }));
     }
 
     void record(const char* kind, AnimationState& s, int track, const std::string& detail = "") {
@@ -34,6 +34,8 @@ protected:
         if (!detail.empty()) line += ":" + detail;
         seq.push_back(line);
     }
+
+    void keep(Connection listener) { listeners.push_back(std::move(listener)); }
 
     void step(int frames, float dt = 0.25f) {
         for (int i = 0; i < frames; ++i) state.update(dt);
@@ -46,6 +48,7 @@ protected:
 
     std::shared_ptr<const SkeletonData> data;
     AnimationState state;
+    std::vector<Connection> listeners;
     Seq seq;
 };
 
@@ -82,7 +85,7 @@ TEST_F(AnimationStateTest, QueuedEntryWithoutMixFollowsTheCompletion) {
 }
 
 TEST_F(AnimationStateTest, WithoutMixAClearOnCompletionDropsTheQueuedEntry) {
-    state.addCompleteListener([](AnimationState& s, int t, int) { s.clearTrack(t); });
+    keep(state.addCompleteListener([](AnimationState& s, int t, int) { s.clearTrack(t); }));
     state.setAnimation(0, "b", false);
     state.addAnimation(0, "c", false);
     step(4);
@@ -91,7 +94,7 @@ TEST_F(AnimationStateTest, WithoutMixAClearOnCompletionDropsTheQueuedEntry) {
 }
 
 TEST_F(AnimationStateTest, WithMixTheQueuedEntryStartsBeforeCompletion) {
-    state.addCompleteListener([](AnimationState& s, int t, int) { s.clearTrack(t); });
+    keep(state.addCompleteListener([](AnimationState& s, int t, int) { s.clearTrack(t); }));
     state.setAnimation(0, "mixed_a", false);
     TrackEntry* queued = state.addAnimation(0, "mixed_b", false);
     ASSERT_NE(queued, nullptr);
@@ -154,9 +157,9 @@ TEST_F(AnimationStateTest, TimeScaleFactorsEveryTrack) {
 
 TEST_F(AnimationStateTest, EventsFireInKeyOrderBeforeCompletion) {
     std::vector<int> payloads;
-    state.addEventListener([&](AnimationState&, int, const SkeletonData::Event& e) {
+    keep(state.addEventListener([&](AnimationState&, int, const SkeletonData::Event& e) {
         payloads.push_back(e.intValue);
-    });
+    }));
     state.setAnimation(0, "a", false);
     step(1);  // [0, 0.25): nothing keyed yet
     EXPECT_EQ(seq, (Seq{"start:0:a"}));
@@ -192,7 +195,7 @@ TEST_F(AnimationStateTest, ClearTracksEndsEveryTrackWhileCurrent) {
 
 TEST_F(AnimationStateTest, ClearFromInsideCallbacks) {
     // A start listener that takes its own entry away: the returned entry stays readable.
-    int id = state.addStartListener([](AnimationState& s, int t) {
+    Connection clearing = state.addStartListener([](AnimationState& s, int t) {
         if (s.getCurrent(t)->animationName() == "b") s.clearTrack(t);
     });
     TrackEntry* e = state.setAnimation(0, "b", false);
@@ -200,12 +203,12 @@ TEST_F(AnimationStateTest, ClearFromInsideCallbacks) {
     EXPECT_EQ(e->animationName(), "b");
     EXPECT_EQ(state.getCurrent(0), nullptr);
     EXPECT_EQ(seq, (Seq{"start:0:b", "end:0:b"}));
-    state.removeListener(id);
+    clearing.disconnect();
 
     // An event listener clearing every track mid-update stops the rest of that update.
     seq.clear();
-    state.addEventListener(
-        [](AnimationState& s, int, const SkeletonData::Event&) { s.clearTracks(); });
+    keep(state.addEventListener(
+        [](AnimationState& s, int, const SkeletonData::Event&) { s.clearTracks(); }));
     state.setAnimation(0, "a", false);
     state.setAnimation(1, "c", false);
     state.update(1.0f);
@@ -215,9 +218,9 @@ TEST_F(AnimationStateTest, ClearFromInsideCallbacks) {
 }
 
 TEST_F(AnimationStateTest, SetFromInsideAnEndCallbackWins) {
-    state.addEndListener([](AnimationState& s, int t) {
+    keep(state.addEndListener([](AnimationState& s, int t) {
         if (s.getCurrent(t)->animationName() == "a") s.setAnimation(t, "c", false);
-    });
+    }));
     state.setAnimation(0, "a", false);
     // The listener's request comes later than ours, so it stands.
     EXPECT_EQ(state.setAnimation(0, "b", false), nullptr);
@@ -239,9 +242,9 @@ TEST_F(AnimationStateTest, SetFromInsideAnEndCallbackWins) {
 }
 
 TEST_F(AnimationStateTest, AddFromAnEndCallbackFollowsTheEndedEntry) {
-    state.addEndListener([](AnimationState& s, int t) {
+    keep(state.addEndListener([](AnimationState& s, int t) {
         if (s.getCurrent(t)->animationName() == "b") s.addAnimation(t, "c", false);
-    });
+    }));
     state.setAnimation(0, "b", false);
     step(2);
     EXPECT_EQ(seq, (Seq{"start:0:b", "complete:0:b:1", "end:0:b", "start:0:c"}));
@@ -254,9 +257,9 @@ TEST_F(AnimationStateTest, AddFromAnEndCallbackFollowsTheEndedEntry) {
 }
 
 TEST_F(AnimationStateTest, NestedSetOnTheSameTrackFromAStartCallback) {
-    state.addStartListener([](AnimationState& s, int t) {
+    keep(state.addStartListener([](AnimationState& s, int t) {
         if (s.getCurrent(t)->animationName() == "b") s.setAnimation(t, "c", true);
-    });
+    }));
     TrackEntry* b = state.setAnimation(0, "b", false);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->animationName(), "b");
@@ -280,10 +283,10 @@ TEST_F(AnimationStateTest, MissingAnimationIsRejectedWithAWarning) {
 
 TEST_F(AnimationStateTest, ListenersMayBeAddedAndRemovedDuringCallbacks) {
     int late = 0;
-    int selfId = 0;
-    selfId = state.addStartListener([&](AnimationState& s, int) {
-        s.removeListener(selfId);
-        s.addStartListener([&](AnimationState&, int) { ++late; });
+    Connection self;
+    self = state.addStartListener([&](AnimationState& s, int) {
+        self.disconnect();
+        keep(s.addStartListener([&](AnimationState&, int) { ++late; }));
     });
     state.setAnimation(0, "a", false);
     EXPECT_EQ(late, 0);  // joins from the next start
@@ -294,7 +297,7 @@ TEST_F(AnimationStateTest, ListenersMayBeAddedAndRemovedDuringCallbacks) {
 }
 
 TEST_F(AnimationStateTest, UpdateFromInsideACallbackIsIgnored) {
-    state.addStartListener([](AnimationState& s, int) { s.update(10.0f); });
+    keep(state.addStartListener([](AnimationState& s, int) { s.update(10.0f); }));
     LogCapture capture;
     state.setAnimation(0, "a", false);
     EXPECT_FLOAT_EQ(state.getCurrent(0)->trackTime(), 0.0f);
