@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/flow/MenuScripts.h"
+
+using menu_testing::find;
+
+namespace {
+
+// From the first frame: the splash, the start menu, the farm yard through the loading screen
+// with its plop loop and the game theme, then the settings screen from the navigation bar.
+TEST(AppWalk, SplashStartMenuFarmYardAndSettings) {
+    const auto t = menu_testing::play("SplashScene",
+                                      "wait 3\ntap StartButton\nwait 1\ntap Scene1ThumbButton\n"
+                                      "wait 4\ntap NavigationBar\nwait 0.6\ntap SettingsButton\n"
+                                      "wait 2\n");
+    const int splash = find(t, {R"("ev":"scene","name":"SplashScene")"});
+    const int start = find(t, {R"("ev":"scene","name":"StartScene")"}, splash);
+    const int loading = find(t, {R"("ev":"scene","name":"LoadingScreen")"}, start);
+    const int plop =
+        find(t, {R"("ev":"sound")", "plopp_loading_scene_loop", R"("loop":true)"}, loading);
+    const int farm = find(t, {R"("ev":"scene","name":"FarmScene")"}, loading);
+    const int theme = find(t, {R"("ev":"music")", "1_grade_durch_piano"}, farm);
+    const int settings = find(t, {R"("ev":"scene","name":"SettingsScene")"}, theme);
+    ASSERT_GE(splash, 0);
+    EXPECT_GT(start, splash);
+    EXPECT_GT(loading, start);
+    EXPECT_GT(plop, loading);
+    EXPECT_GT(farm, plop);
+    EXPECT_GE(find(t, {R"("ev":"sound_stop")", "plopp_loading_scene_loop"}, farm), farm);
+    EXPECT_GT(theme, farm);
+    EXPECT_GT(settings, theme);
+    EXPECT_EQ(find(t, {R"("ev":"scene","name":"LoadingScreen")"}, farm), -1)
+        << "the settings screen loads directly";
+    EXPECT_GE(find(t, {R"("ev":"ui","obj":"MusicButton")"}, settings), settings);
+}
+
+}  // namespace
