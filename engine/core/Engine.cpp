@@ -237,27 +237,63 @@ void Engine::finishDestroys() {
     }
 }
 
-namespace {
-GameObject* findActive(GameObject& o, std::string_view name) {
-    if (!o.activeSelf() || o.destroying()) return nullptr;
-    if (o.name() == name) return &o;
-    for (auto& c : o.children())
-        if (GameObject* f = findActive(*c, name)) return f;
-    return nullptr;
+void Engine::nameAdded(GameObject& o) { byName_[o.name_].push_back(&o); }
+
+void Engine::nameRemoved(GameObject& o) {
+    auto it = byName_.find(o.name_);
+    if (it == byName_.end()) return;
+    std::erase(it->second, &o);
+    if (it->second.empty()) byName_.erase(it);
 }
-}  // namespace
+
+// Active and not being destroyed, under a top-level object that is in the scene (not one the
+// scene loader is still building).
+bool Engine::inActiveScene(const GameObject& o) const {
+    for (const GameObject* at = &o;; at = at->parent_) {
+        if (!at->activeSelf_ || at->destroying_) return false;
+        if (!at->parent_) return !at->staged_;
+    }
+}
+
+// Whether a comes before b depth first in scene order.
+bool Engine::comesBefore(const GameObject& a, const GameObject& b) const {
+    auto chain = [](const GameObject& o) {
+        std::vector<const GameObject*> up;
+        for (const GameObject* at = &o; at; at = at->parent_) up.push_back(at);
+        std::reverse(up.begin(), up.end());
+        return up;
+    };
+    const auto pa = chain(a), pb = chain(b);
+    size_t i = 0;
+    while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+    if (i == pa.size()) return true;  // a is b or one of its parents
+    if (i == pb.size()) return false;
+    const auto& siblings = i == 0 ? roots_ : pa[i - 1]->children_;
+    for (auto& s : siblings) {
+        if (s.get() == pa[i]) return true;
+        if (s.get() == pb[i]) return false;
+    }
+    return false;
+}
 
 GameObject* Engine::find(std::string_view nameOrPath) const {
     const size_t slash = nameOrPath.find('/');
+    auto named = byName_.find(nameOrPath.substr(0, slash));
+    if (named == byName_.end()) return nullptr;
     if (slash == std::string_view::npos) {
-        for (auto& r : roots_)
-            if (GameObject* f = findActive(*r, nameOrPath)) return f;
-        return nullptr;
+        GameObject* first = nullptr;
+        for (GameObject* o : named->second)
+            if (inActiveScene(*o) && (!first || comesBefore(*o, *first))) first = o;
+        return first;
     }
-    const std::string_view top = nameOrPath.substr(0, slash);
-    for (auto& r : roots_) {
-        if (r->name() != top || !r->activeSelf() || r->destroying()) continue;
-        GameObject* f = r->findChild(nameOrPath.substr(slash + 1));
+    // Paths start at the top; tops of the same name are tried in scene order.
+    std::vector<GameObject*> tops;
+    for (GameObject* o : named->second)
+        if (!o->parent_ && inActiveScene(*o)) tops.push_back(o);
+    std::sort(tops.begin(), tops.end(),
+              [this](GameObject* a, GameObject* b) { return comesBefore(*a, *b); });
+    for (GameObject* top : tops) {
+        GameObject* f = top->findChild(nameOrPath.substr(slash + 1));
         if (f && f->activeInHierarchy()) return f;
     }
     return nullptr;

@@ -9,11 +9,20 @@ namespace engine {
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 
 GameObject::GameObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), transform_(*this) {}
+    : engine_(&engine), name_(std::move(name)), transform_(*this) {
+    engine.nameAdded(*this);
+}
 
 GameObject::~GameObject() {
+    if (engine_) engine_->nameRemoved(*this);
     children_.clear();
     components_.clear();
+}
+
+void GameObject::setName(std::string name) {
+    if (engine_) engine_->nameRemoved(*this);
+    name_ = std::move(name);
+    if (engine_) engine_->nameAdded(*this);
 }
 
 bool GameObject::activeInHierarchy() const {

@@ -104,6 +104,32 @@ TEST(ObjectLifecycle, FindSeesActiveObjectsByNameAndPath) {
     EXPECT_EQ(root.findChild("Mid/pig"), &leaf);  // child lookups see inactive ones
 }
 
+TEST(ObjectLifecycle, FindTakesTheFirstNamesakeInSceneOrder) {
+    testing_support::World w;
+    auto& yard = w.engine.createObject("Yard");
+    auto& barn = w.engine.createObject("Barn");
+    auto& inBarn = w.engine.createObject("pig", &barn);  // made first, found second
+    auto& inYard = w.engine.createObject("pig", &yard);
+    auto& underPig = w.engine.createObject("pig", &inYard);
+    EXPECT_EQ(w.engine.find("pig"), &inYard);  // a parent comes before its children
+    inYard.setName("piglet");
+    EXPECT_EQ(w.engine.find("pig"), &underPig);
+    EXPECT_EQ(w.engine.find("piglet"), &inYard);
+    yard.setActive(false);
+    EXPECT_EQ(w.engine.find("pig"), &inBarn);
+    inBarn.setParent(nullptr);
+    EXPECT_EQ(w.engine.find("pig"), &inBarn);
+    yard.setActive(true);
+    EXPECT_EQ(w.engine.find("pig"), &underPig);
+    // Tops of one name are tried in turn for a path.
+    auto& secondYard = w.engine.createObject("Yard");
+    auto& hen = w.engine.createObject("hen", &secondYard);
+    EXPECT_EQ(w.engine.find("Yard/hen"), &hen);
+    w.engine.destroyImmediate(inYard);
+    EXPECT_EQ(w.engine.find("pig"), &inBarn);
+    EXPECT_EQ(w.engine.find("piglet"), nullptr);
+}
+
 TEST(ObjectLifecycle, ReparentingKeepsWorldPosition) {
     testing_support::World w;
     auto& a = w.engine.createObject("a");
