@@ -46,8 +46,7 @@ Engine::Engine(Options options)
 
 Engine::~Engine() {
     inEndOfFrame_ = false;
-    for (size_t i = roots_.size(); i-- > 0;) destroyNow(*roots_[i]);
-    finishDestroys();
+    destroyTopLevel(true);
     Log::setSink(nullptr);
     if (currentEngine() == this) currentEngine() = previous_;
 }
@@ -193,35 +192,50 @@ void Engine::destroyComponentNow(Component& c) {
 
 void Engine::destroyNow(GameObject& o) {
     if (o.destroying_) return;
-    std::function<void(GameObject&)> mark = [&](GameObject& g) {
-        g.destroying_ = true;
-        for (auto& child : g.children_) mark(*child);
-    };
     if (o.activeInHierarchy()) o.propagateActivation(false);
-    mark(o);
-    std::function<void(GameObject&)> tearDown = [&](GameObject& g) {
-        for (size_t i = 0; i < g.children_.size(); ++i) tearDown(*g.children_[i]);
-        for (size_t i = 0; i < g.components_.size(); ++i) {
-            Component& c = *g.components_[i];
-            c.destroying_ = true;
-            if (c.awoken_) c.onDestroy();
-            forgetComponent(c);
-        }
-        tweens_->killTarget(&g.transform_);
-        tweens_->killTarget(&g);
-    };
+    markDestroying(o);
     tearDown(o);
-    std::unique_ptr<GameObject> owned;
-    if (o.parent_) {
+    std::unique_ptr<GameObject> owned;  // freed on the way out
+    if (o.parent_)
         o.parent_->detachChild(o, owned);
-    } else {
-        auto it =
-            std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == &o; });
-        if (it != roots_.end()) {
-            owned = std::move(*it);
-            roots_.erase(it);
-        }
+    else
+        owned = takeRoot(o);
+}
+
+void Engine::markDestroying(GameObject& o) {
+    o.destroying_ = true;
+    for (auto& child : o.children_) markDestroying(*child);
+}
+
+void Engine::tearDown(GameObject& o) {
+    for (size_t i = 0; i < o.children_.size(); ++i) tearDown(*o.children_[i]);
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        c.destroying_ = true;
+        if (c.awoken_) c.onDestroy();
+        forgetComponent(c);
     }
+    tweens_->killTarget(&o.transform_);
+    tweens_->killTarget(&o);
+}
+
+// Searched from the end: scenes are unloaded and torn down last object first.
+std::unique_ptr<GameObject> Engine::takeRoot(GameObject& o) {
+    auto it = std::find_if(roots_.rbegin(), roots_.rend(), [&](auto& p) { return p.get() == &o; });
+    if (it == roots_.rend()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    roots_.erase(std::next(it).base());
+    return owned;
+}
+
+// Last first; the moments of one may destroy others, so the walk goes on from wherever the list
+// ends by then.
+void Engine::destroyTopLevel(bool persistentToo) {
+    for (size_t i = roots_.size(); i > 0; i = std::min(i - 1, roots_.size())) {
+        GameObject& o = *roots_[i - 1];
+        if (persistentToo || !o.persistent_) destroyNow(o);
+    }
+    finishDestroys();
 }
 
 void Engine::finishDestroys() {
@@ -308,11 +322,7 @@ void Engine::forEachObject(const std::function<void(GameObject&)>& fn, bool incl
     for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
 }
 
-void Engine::unloadScene() {
-    for (size_t i = roots_.size(); i-- > 0;)
-        if (!roots_[i]->persistent_) destroyNow(*roots_[i]);
-    finishDestroys();
-}
+void Engine::unloadScene() { destroyTopLevel(false); }
 
 void Engine::adoptRoot(std::unique_ptr<GameObject> object) {
     object->staged_ = false;

@@ -137,6 +137,10 @@ private:
     void updateAll(bool late);
     void finishDestroys();
     void destroyNow(GameObject& object);
+    void markDestroying(GameObject& object);
+    void tearDown(GameObject& object);
+    std::unique_ptr<GameObject> takeRoot(GameObject& object);
+    void destroyTopLevel(bool persistentToo);
     void destroyComponentNow(Component& component);
     void unloadScene();
     void adoptRoot(std::unique_ptr<GameObject> object);
