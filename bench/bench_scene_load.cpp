@@ -44,8 +44,9 @@ nlohmann::json skeletonFile() {
             {"start", {{"animation", "bench_animal_idle_loop"}, {"loop", true}}}};
 }
 
-// count animated objects under "SceneGameObjects"; touchable ones carry a collider.
-nlohmann::json sceneFile(int count, bool touchable) {
+// count animated objects under "SceneGameObjects"; touchable ones carry a collider. A scripted
+// page adds a behaviour script per ten objects, each hearing the objects' notifications.
+nlohmann::json sceneFile(int count, bool touchable, bool scripted = false) {
     nlohmann::json children = nlohmann::json::array();
     for (int i = 0; i < count; ++i) {
         const std::string name = numbered("animal_", i);
@@ -62,11 +63,20 @@ nlohmann::json sceneFile(int count, bool touchable) {
                             {"position", {(i % 15) - 7.0, (i / 15) - 5.0, 0}},
                             {"components", components}});
     }
-    return {{"objects", {{{"name", "SceneGameObjects"}, {"children", children}}}}};
+    nlohmann::json scene = {{"objects", {{{"name", "SceneGameObjects"}, {"children", children}}}}};
+    if (!scripted) return scene;
+    nlohmann::json policies = nlohmann::json::array();
+    for (int i = 0; i < count / 10; ++i)
+        policies.push_back({{"name", numbered("policy_", i)},
+                            {"components", {{{"type", "SpriteTimelinePolicy"}}}}});
+    scene["objects"].push_back({{"name", "Policies"}, {"children", policies}});
+    return scene;
 }
 
-// The scene of count touchable objects.
-std::string scaleScene(int64_t count) { return numbered("Scale", static_cast<int>(count)); }
+// The scene of count touchable objects, with or without behaviour scripts.
+std::string scaleScene(int64_t count, bool scripted) {
+    return numbered(scripted ? "Scripted" : "Scale", static_cast<int>(count));
+}
 constexpr int kScales[] = {1000, 10000};
 
 bool writeJson(const fs::path& path, const nlohmann::json& doc) {
@@ -89,7 +99,9 @@ public:
               writeJson(scenes / (std::string(kScene) + ".json"), sceneFile(kObjects, false)) &&
               writeJson(scenes / "Empty.json", {{"objects", nlohmann::json::array()}});
         for (int count : kScales)
-            ok_ = ok_ && writeJson(scenes / (scaleScene(count) + ".json"), sceneFile(count, true));
+            for (bool scripted : {false, true})
+                ok_ = ok_ && writeJson(scenes / (scaleScene(count, scripted) + ".json"),
+                                       sceneFile(count, true, scripted));
     }
     ~ContentDir() {
         std::error_code ec;
@@ -186,8 +198,9 @@ void BM_LoadSceneAndFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSceneAndFirstFrame)->Unit(benchmark::kMillisecond);
 
-// The measured step on an engine holding a loaded range(0)-object page: what comes before it
-// (loading, and running the first frame when started) and the teardown after it are not timed.
+// The measured step on an engine holding a loaded page of range(0) objects, with behaviour
+// scripts when range(1) is 1: what comes before it (loading, and running the first frame when
+// started) and the teardown after it are not timed.
 template <class Step>
 void onLoadedPage(benchmark::State& state, bool started, Step step) {
     if (!content().ok()) {
@@ -198,7 +211,7 @@ void onLoadedPage(benchmark::State& state, bool started, Step step) {
     for (auto _ : state) {
         state.PauseTiming();
         auto e = makeEngine();
-        if (!e->loadSceneNow(scaleScene(count))) {
+        if (!e->loadSceneNow(scaleScene(count, state.range(1) != 0))) {
             state.SkipWithError("the scene did not load");
             break;
         }
@@ -228,13 +241,17 @@ void BM_TearDownEngine(benchmark::State& state) {
     onLoadedPage(state, true, [](auto& e) { e.reset(); });
 }
 
-BENCHMARK(BM_FirstFrameAfterLoad)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnloadScene)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TearDownEngine)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+// Without scripts the hub has no observers; with them every destroyed component's walk of the
+// hub's channels shows in unload and teardown.
+void scaled(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{1000, 10000}, {0, 1}})
+        ->ArgNames({"objects", "scripts"})
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_FirstFrameAfterLoad)->Apply(scaled);
+BENCHMARK(BM_UnloadScene)->Apply(scaled);
+BENCHMARK(BM_TearDownEngine)->Apply(scaled);
 
 }  // namespace
 
