@@ -251,13 +251,21 @@ void Engine::finishDestroys() {
     }
 }
 
-void Engine::nameAdded(GameObject& o) { byName_[o.name_].push_back(&o); }
+void Engine::nameAdded(GameObject& o) {
+    auto& namesakes = byName_[o.name_];
+    o.nameSlot_ = namesakes.size();
+    namesakes.push_back(&o);
+}
 
+// The last namesake takes the slot, so a name shared by many objects costs no walk either.
 void Engine::nameRemoved(GameObject& o) {
     auto it = byName_.find(o.name_);
-    if (it == byName_.end()) return;
-    std::erase(it->second, &o);
-    if (it->second.empty()) byName_.erase(it);
+    auto& namesakes = it->second;
+    GameObject* last = namesakes.back();
+    namesakes[o.nameSlot_] = last;
+    last->nameSlot_ = o.nameSlot_;
+    namesakes.pop_back();
+    if (namesakes.empty()) byName_.erase(it);
 }
 
 // Active and not being destroyed, under a top-level object that is in the scene (not one the

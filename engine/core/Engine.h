@@ -160,7 +160,8 @@ private:
     bool quitRequested_ = false;
     std::function<double()> realTimeSource_;
 
-    // Every object of this engine by name, the ones not (or not yet) in the scene included.
+    // Every object of this engine by name, the ones not (or not yet) in the scene included, in
+    // no particular order.
     std::map<std::string, std::vector<GameObject*>, std::less<>> byName_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Component>> pendingStart_;

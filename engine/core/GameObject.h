@@ -104,6 +104,7 @@ private:
     bool persistent_ = false;  // survives scene loads (top-level objects only)
     bool destroying_ = false;
     int layer_ = 0;
+    size_t nameSlot_ = 0;  // where the engine's name index holds this object
 };
 
 }  // namespace engine
