@@ -29,15 +29,16 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
 float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+b2Vec2 toB2(Vec2 v) { return {finiteOr(v.x, 0), finiteOr(v.y, 0)}; }
+Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 
+// Where a component sits among its object's components.
 size_t componentIndex(const Component& c) {
     const auto& comps = c.gameObject().components();
     size_t i = 0;
     while (i < comps.size() && comps[i].get() != &c) ++i;
     return i;
 }
-b2Vec2 toB2(Vec2 v) { return {finiteOr(v.x, 0), finiteOr(v.y, 0)}; }
-Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 
 struct Pose {
     float x = 0, y = 0, angle = 0;  // angle in radians
@@ -469,9 +470,7 @@ DrawOrder drawOrderOf(const Collider2D& c) {
     }
     const float z = o.transform().position().z;
     d.z = std::isnan(z) ? 0 : z;
-    const auto& comps = o.components();
-    for (size_t i = 0; i < comps.size(); ++i)
-        if (comps[i].get() == &c) d.scenePath.push_back(i);
+    d.scenePath.push_back(componentIndex(c));
     for (const GameObject* at = &o; at; at = at->parent()) {
         if (at->parent()) {
             d.scenePath.push_back(static_cast<size_t>(at->transform().siblingIndex()));
