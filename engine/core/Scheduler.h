@@ -44,7 +44,7 @@ public:
 
     RoutineHandle start(Component* owner, Routine routine);
     void stop(RoutineHandle handle);
-    // Every routine and timer of the owner; costs nothing for an owner without any.
+    // Every routine and timer of the owner, found without a walk over the others.
     void stopAll(const Component* owner);
     bool isRunning(RoutineHandle handle) const;
 
