@@ -1,6 +1,10 @@
 // One frame of a busy page: 150 idling animated objects (idle loop plus idle specials on their
 // timers) and 60 behaviour scripts subscribed to every animated object's notifications. The
 // idle frame should stay under 100 us.
+//
+// The same page grown to 1,000 and 10,000 touchable objects (a collider each): the cost per
+// object at 10,000 should stay within 1.5x the cost at 1,000, and the worst frame at 1,000 (the
+// one where all their idle timers fire together) within 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +17,7 @@
 #include "app/core/SimpleSprite.h"
 #include "app/core/SpriteTimelinePolicy.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 namespace {
@@ -41,15 +46,16 @@ std::shared_ptr<const engine::SkeletonData> benchSkeleton() {
 }
 
 struct Page {
-    Page() {
+    explicit Page(int count = kSprites, bool colliders = false) {
         auto data = benchSkeleton();
         auto& parent = engine.createObject("SceneGameObjects");
-        for (int i = 0; i < kSprites; ++i) {
+        for (int i = 0; i < count; ++i) {
             auto& obj = engine.createObject(numbered("animal_", i), &parent);
             auto& skeleton = obj.addComponent<engine::SkeletonAnimation>();
             skeleton.initialize(data);
             skeleton.state()->setAnimation(0, "bench_animal_idle_loop", true);
             sprites.push_back(&obj.addComponent<Brightfold::SimpleSprite>());
+            if (colliders) obj.addComponent<engine::BoxCollider2D>();
         }
         auto& policies = engine.createObject("Policies");
         for (int i = 0; i < kPolicies; ++i)
@@ -104,6 +110,18 @@ void BM_FrameWithTouches(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_FrameWithTouches)->Unit(benchmark::kMicrosecond);
+
+// range(0) idling touchable objects. The idle timers fire together every 3 s of game time, so a
+// fixed 400 frames (6.7 s) hold two such frames.
+void BM_IdleObjects(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Page page(count, true);
+    runFrames(state, page, [](uint64_t) {});
+    state.counters["per_object"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_IdleObjects)->Arg(1000)->Arg(10000)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -47,8 +47,7 @@ Engine::Engine(Options options)
 
 Engine::~Engine() {
     inEndOfFrame_ = false;
-    for (size_t i = roots_.size(); i-- > 0;) destroyNow(*roots_[i]);
-    finishDestroys();
+    destroyTopLevel(true);
     Log::setSink(nullptr);
     if (currentEngine() == this) currentEngine() = previous_;
 }
@@ -194,35 +193,50 @@ void Engine::destroyComponentNow(Component& c) {
 
 void Engine::destroyNow(GameObject& o) {
     if (o.destroying_) return;
-    std::function<void(GameObject&)> mark = [&](GameObject& g) {
-        g.destroying_ = true;
-        for (auto& child : g.children_) mark(*child);
-    };
     if (o.activeInHierarchy()) o.propagateActivation(false);
-    mark(o);
-    std::function<void(GameObject&)> tearDown = [&](GameObject& g) {
-        for (size_t i = 0; i < g.children_.size(); ++i) tearDown(*g.children_[i]);
-        for (size_t i = 0; i < g.components_.size(); ++i) {
-            Component& c = *g.components_[i];
-            c.destroying_ = true;
-            if (c.awoken_) c.onDestroy();
-            forgetComponent(c);
-        }
-        tweens_->killTarget(&g.transform_);
-        tweens_->killTarget(&g);
-    };
+    markDestroying(o);
     tearDown(o);
-    std::unique_ptr<GameObject> owned;
-    if (o.parent_) {
+    std::unique_ptr<GameObject> owned;  // freed on the way out
+    if (o.parent_)
         o.parent_->detachChild(o, owned);
-    } else {
-        auto it =
-            std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == &o; });
-        if (it != roots_.end()) {
-            owned = std::move(*it);
-            roots_.erase(it);
-        }
+    else
+        owned = takeRoot(o);
+}
+
+void Engine::markDestroying(GameObject& o) {
+    o.destroying_ = true;
+    for (auto& child : o.children_) markDestroying(*child);
+}
+
+void Engine::tearDown(GameObject& o) {
+    for (size_t i = 0; i < o.children_.size(); ++i) tearDown(*o.children_[i]);
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        c.destroying_ = true;
+        if (c.awoken_) c.onDestroy();
+        forgetComponent(c);
     }
+    tweens_->killTarget(&o.transform_);
+    tweens_->killTarget(&o);
+}
+
+// Searched from the end: scenes are unloaded and torn down last object first.
+std::unique_ptr<GameObject> Engine::takeRoot(GameObject& o) {
+    auto it = std::find_if(roots_.rbegin(), roots_.rend(), [&](auto& p) { return p.get() == &o; });
+    if (it == roots_.rend()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    roots_.erase(std::next(it).base());
+    return owned;
+}
+
+// Last first; the moments of one may destroy others, so the walk goes on from wherever the list
+// ends by then.
+void Engine::destroyTopLevel(bool persistentToo) {
+    for (size_t i = roots_.size(); i > 0; i = std::min(i - 1, roots_.size())) {
+        GameObject& o = *roots_[i - 1];
+        if (persistentToo || !o.persistent_) destroyNow(o);
+    }
+    finishDestroys();
 }
 
 void Engine::finishDestroys() {
@@ -238,27 +252,71 @@ void Engine::finishDestroys() {
     }
 }
 
-namespace {
-GameObject* findActive(GameObject& o, std::string_view name) {
-    if (!o.activeSelf() || o.destroying()) return nullptr;
-    if (o.name() == name) return &o;
-    for (auto& c : o.children())
-        if (GameObject* f = findActive(*c, name)) return f;
-    return nullptr;
+void Engine::nameAdded(GameObject& o) {
+    auto& namesakes = byName_[o.name_];
+    o.nameSlot_ = namesakes.size();
+    namesakes.push_back(&o);
 }
-}  // namespace
+
+// The last namesake takes the slot, so a name shared by many objects costs no walk either.
+void Engine::nameRemoved(GameObject& o) {
+    auto it = byName_.find(o.name_);
+    auto& namesakes = it->second;
+    GameObject* last = namesakes.back();
+    namesakes[o.nameSlot_] = last;
+    last->nameSlot_ = o.nameSlot_;
+    namesakes.pop_back();
+    if (namesakes.empty()) byName_.erase(it);
+}
+
+// Active and not being destroyed, under a top-level object that is in the scene (not one the
+// scene loader is still building).
+bool Engine::inActiveScene(const GameObject& o) const {
+    for (const GameObject* at = &o;; at = at->parent_) {
+        if (!at->activeSelf_ || at->destroying_) return false;
+        if (!at->parent_) return !at->staged_;
+    }
+}
+
+// Whether a comes before b depth first in scene order.
+bool Engine::comesBefore(const GameObject& a, const GameObject& b) const {
+    auto chain = [](const GameObject& o) {
+        std::vector<const GameObject*> up;
+        for (const GameObject* at = &o; at; at = at->parent_) up.push_back(at);
+        std::reverse(up.begin(), up.end());
+        return up;
+    };
+    const auto pa = chain(a), pb = chain(b);
+    size_t i = 0;
+    while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+    if (i == pa.size()) return true;  // a is b or one of its parents
+    if (i == pb.size()) return false;
+    const auto& siblings = i == 0 ? roots_ : pa[i - 1]->children_;
+    for (auto& s : siblings) {
+        if (s.get() == pa[i]) return true;
+        if (s.get() == pb[i]) return false;
+    }
+    return false;
+}
 
 GameObject* Engine::find(std::string_view nameOrPath) const {
     const size_t slash = nameOrPath.find('/');
+    auto named = byName_.find(nameOrPath.substr(0, slash));
+    if (named == byName_.end()) return nullptr;
     if (slash == std::string_view::npos) {
-        for (auto& r : roots_)
-            if (GameObject* f = findActive(*r, nameOrPath)) return f;
-        return nullptr;
+        GameObject* first = nullptr;
+        for (GameObject* o : named->second)
+            if (inActiveScene(*o) && (!first || comesBefore(*o, *first))) first = o;
+        return first;
     }
-    const std::string_view top = nameOrPath.substr(0, slash);
-    for (auto& r : roots_) {
-        if (r->name() != top || !r->activeSelf() || r->destroying()) continue;
-        GameObject* f = r->findChild(nameOrPath.substr(slash + 1));
+    // Paths start at the top; tops of the same name are tried in scene order.
+    std::vector<GameObject*> tops;
+    for (GameObject* o : named->second)
+        if (!o->parent_ && inActiveScene(*o)) tops.push_back(o);
+    std::sort(tops.begin(), tops.end(),
+              [this](GameObject* a, GameObject* b) { return comesBefore(*a, *b); });
+    for (GameObject* top : tops) {
+        GameObject* f = top->findChild(nameOrPath.substr(slash + 1));
         if (f && f->activeInHierarchy()) return f;
     }
     return nullptr;
@@ -273,11 +331,7 @@ void Engine::forEachObject(const std::function<void(GameObject&)>& fn, bool incl
     for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
 }
 
-void Engine::unloadScene() {
-    for (size_t i = roots_.size(); i-- > 0;)
-        if (!roots_[i]->persistent_) destroyNow(*roots_[i]);
-    finishDestroys();
-}
+void Engine::unloadScene() { destroyTopLevel(false); }
 
 void Engine::adoptRoot(std::unique_ptr<GameObject> object) {
     object->staged_ = false;

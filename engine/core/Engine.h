@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,7 +72,10 @@ public:
     void destroy(Component& component);
     void destroyImmediate(GameObject& object);
     void dontDestroyOnLoad(GameObject& object);
-    // An active object by name, or by "A/B/C" path from the top.
+    // An active object by name, or by "A/B/C" path from the top; the first in scene order when
+    // several match. Cheap: names are indexed, so a name costs one lookup and a walk up the
+    // parents of each object of that name; a path looks up its top name that way and then walks
+    // the children's names below it.
     GameObject* find(std::string_view nameOrPath) const;
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     // Calls fn for every object, depth first in scene order; inactive ones too when asked.
@@ -135,11 +139,19 @@ private:
     void updateAll(bool late);
     void finishDestroys();
     void destroyNow(GameObject& object);
+    void markDestroying(GameObject& object);
+    void tearDown(GameObject& object);
+    std::unique_ptr<GameObject> takeRoot(GameObject& object);
+    void destroyTopLevel(bool persistentToo);
     void destroyComponentNow(Component& component);
     void unloadScene();
     void adoptRoot(std::unique_ptr<GameObject> object);
     void noteEnabled(Component& c) { pendingStart_.push_back(Ref<Component>(c)); }
     void forgetComponent(Component& c);
+    void nameAdded(GameObject& o);
+    void nameRemoved(GameObject& o);
+    bool inActiveScene(const GameObject& o) const;
+    bool comesBefore(const GameObject& a, const GameObject& b) const;
 
     double time_ = 0, unscaledTime_ = 0, realTime_ = 0;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
@@ -150,6 +162,9 @@ private:
     bool quitRequested_ = false;
     std::function<double()> realTimeSource_;
 
+    // Every object of this engine by name, the ones not (or not yet) in the scene included, in
+    // no particular order.
+    std::map<std::string, std::vector<GameObject*>, std::less<>> byName_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<GameObject>> pendingDestroy_;

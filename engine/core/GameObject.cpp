@@ -9,11 +9,20 @@ namespace engine {
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 
 GameObject::GameObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), transform_(*this) {}
+    : engine_(&engine), name_(std::move(name)), transform_(*this) {
+    engine.nameAdded(*this);
+}
 
 GameObject::~GameObject() {
+    if (engine_) engine_->nameRemoved(*this);
     children_.clear();
     components_.clear();
+}
+
+void GameObject::setName(std::string name) {
+    if (engine_) engine_->nameRemoved(*this);
+    name_ = std::move(name);
+    if (engine_) engine_->nameAdded(*this);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -72,13 +81,14 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component) {
     return c;
 }
 
+// Searched from the end, where children are added: the last ones are the likeliest to go.
 void GameObject::detachChild(GameObject& child, std::unique_ptr<GameObject>& out) {
-    auto it = std::find_if(children_.begin(), children_.end(),
+    auto it = std::find_if(children_.rbegin(), children_.rend(),
                            [&](auto& p) { return p.get() == &child; });
     out = std::move(*it);
-    children_.erase(it);
+    children_.erase(std::next(it).base());
     auto& tc = transform_.children_;
-    tc.erase(std::find(tc.begin(), tc.end(), &child.transform_));
+    tc.erase(std::next(std::find(tc.rbegin(), tc.rend(), &child.transform_)).base());
     child.parent_ = nullptr;
     child.transform_.parent_ = nullptr;
 }
@@ -100,18 +110,11 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     const Vec3 lossy = transform_.lossyScale();
 
     std::unique_ptr<GameObject> self;
-    if (parent_) {
+    if (parent_)
         parent_->detachChild(*this, self);
-    } else if (engine_) {
-        auto& roots = engine_->roots_;
-        auto it =
-            std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == this; });
-        if (it == roots.end()) return;  // not owned by the engine: nothing to move
-        self = std::move(*it);
-        roots.erase(it);
-    } else {
-        return;  // a standalone object cannot be reparented: nobody owns it
-    }
+    else if (engine_)
+        self = engine_->takeRoot(*this);
+    if (!self) return;  // standalone, or not yet in the scene: nobody owns it to move
     if (parent) {
         persistent_ = false;
         parent->adoptChild(std::move(self));

@@ -20,7 +20,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     Engine* engine() const { return engine_; }
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -47,6 +47,9 @@ public:
         return static_cast<T&>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Scans this object's components with a type test each: keep what it finds (as a Ref)
+    // rather than asking again every frame. The plural and the InChildren and InParent forms
+    // scan every object they visit the same way.
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
@@ -101,6 +104,7 @@ private:
     bool persistent_ = false;  // survives scene loads (top-level objects only)
     bool destroying_ = false;
     int layer_ = 0;
+    size_t nameSlot_ = 0;  // where the engine's name index holds this object
 };
 
 }  // namespace engine

@@ -1,8 +1,14 @@
 #pragma once
 // Runs the routines and repeating timers of every component at their places in the frame.
+//
+// Routines resume, and timers fire, in the order they were started. A stopped or finished
+// routine's coroutine is destroyed at once, or, when a routine is on the stack, as soon as none
+// is. Starting, stopping and cancelling cost the same however many routines and timers are
+// alive; each frame visits the live ones once.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -15,7 +21,7 @@ struct RoutineEntry {
     uint64_t id = 0;
     Scheduler* scheduler = nullptr;
     Component* owner = nullptr;
-    Routine::Handle root;
+    Routine::Handle root;                 // null once the coroutine is destroyed
     std::coroutine_handle<> resumePoint;  // the innermost suspended coroutine
     WaitKind wait = WaitKind::None;
     double wakeAt = 0;
@@ -38,6 +44,7 @@ public:
 
     RoutineHandle start(Component* owner, Routine routine);
     void stop(RoutineHandle handle);
+    // Every routine and timer of the owner, found without a walk over the others.
     void stopAll(const Component* owner);
     bool isRunning(RoutineHandle handle) const;
 
@@ -52,7 +59,8 @@ public:
 
     // Called by a wait while its coroutine suspends.
     void registerWait(RoutineEntry& entry, const Wait& wait);
-    size_t routineCount() const { return routines_.size(); }
+    // Routines started and not yet finished or stopped.
+    size_t routineCount() const { return liveRoutines_; }
 
 private:
     struct Timer {
@@ -64,14 +72,32 @@ private:
         bool dead = false;
     };
     void resume(RoutineEntry& e);
-    void sweep();
+    bool ready(const RoutineEntry& e) const;
+    void fireTimers();
+    void kill(RoutineEntry& e);
+    void kill(Timer& t);
+    void reap();
+    void release(const Component* owner, uint64_t id);
+    static bool worthCompacting(size_t dead, size_t size);
     RoutineEntry* findEntry(uint64_t id) const;
+    const Timer* findTimer(uint64_t id) const;
+    Timer* findTimer(uint64_t id);
 
     Clocks clocks_;
+    // Both lists are in id order (ids only grow), so an id is found by binary search. Dead
+    // entries stay until enough of them gather to make compacting them worth its walk.
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
-    std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<Timer> timers_;
+    // The ids of each owner's live routines and timers, so an owner's work is found directly;
+    // an owner's list goes when stopAll (its deactivation or destruction) stops it all.
+    std::unordered_map<const Component*, std::vector<uint64_t>> owned_;
+    std::vector<RoutineEntry*> dying_;  // dead, their coroutines not yet destroyed
+    std::vector<RoutineEntry*> reaping_;
+    size_t deadRoutines_ = 0;  // dead entries whose coroutines are gone
+    size_t deadTimers_ = 0;
+    size_t liveRoutines_ = 0;
     uint64_t nextId_ = 1;
-    int depth_ = 0;  // nested resumes in progress; sweeping waits until they return
+    int depth_ = 0;  // nested resumes in progress; reaping waits until they return
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/PolygonMath.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Roster.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 
@@ -29,6 +31,14 @@ constexpr int kPositionIterations = 3;
 float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 b2Vec2 toB2(Vec2 v) { return {finiteOr(v.x, 0), finiteOr(v.y, 0)}; }
 Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+// Where a component sits among its object's components.
+size_t componentIndex(const Component& c) {
+    const auto& comps = c.gameObject().components();
+    size_t i = 0;
+    while (i < comps.size() && comps[i].get() != &c) ++i;
+    return i;
+}
 
 struct Pose {
     float x = 0, y = 0, angle = 0;  // angle in radians
@@ -70,16 +80,18 @@ bool simulable(const std::vector<Vec2>& piece) {
 }  // namespace
 
 struct PhysicsWorld::Sim {
+    struct Shape;
     struct Body {
         explicit Body(Rigidbody2D& r) : rb(&r), alive(r) {}
         Rigidbody2D* rb;
         Ref<Rigidbody2D> alive;
-        b2Body* body = nullptr;
+        b2Body* body = nullptr;  // its user data points back at this member
         Rigidbody2D::BodyType type = Rigidbody2D::BodyType::Dynamic;
         float gravityScale = 1;
         Vec2 centerOfMass;
         bool massDirty = true;
         Pose written;  // the transform's pose when the simulation last wrote or read it
+        std::vector<Shape*> shapes;  // the shapes on body, fixtures or not
     };
     struct Shape {
         explicit Shape(Collider2D& c) : collider(&c), alive(c) {}
@@ -94,7 +106,7 @@ struct PhysicsWorld::Sim {
         explicit Hinge(HingeJoint2D& j) : hinge(&j), alive(j) {}
         HingeJoint2D* hinge;
         Ref<HingeJoint2D> alive;
-        b2Joint* joint = nullptr;
+        b2Joint* joint = nullptr;  // its user data points back at this member
         b2Body* a = nullptr;
         b2Body* b = nullptr;
         std::vector<float> key;  // anchors and limits the joint was made from
@@ -107,11 +119,9 @@ struct PhysicsWorld::Sim {
         ground = world.CreateBody(&def);
     }
 
-    Body* bodyOf(b2Body* b) {
-        for (auto& r : bodies)
-            if (r.body == b) return &r;
-        return nullptr;
-    }
+    // The member behind a simulation body; none for the ground.
+    static Body* bodyOf(b2Body* b) { return reinterpret_cast<Body*>(b->GetUserData().pointer); }
+    static Hinge* hingeOf(b2Joint* j) { return reinterpret_cast<Hinge*>(j->GetUserData().pointer); }
     void massChanged(b2Body* b) {
         if (Body* r = bodyOf(b)) r->massDirty = true;
     }
@@ -119,6 +129,7 @@ struct PhysicsWorld::Sim {
         if (s.body) {
             for (b2Fixture* f : s.fixtures) s.body->DestroyFixture(f);
             massChanged(s.body);
+            if (Body* r = bodyOf(s.body)) std::erase(r->shapes, &s);
         }
         s.fixtures.clear();
         s.outline.clear();
@@ -132,36 +143,53 @@ struct PhysicsWorld::Sim {
     void destroyBody(Body& r) {
         if (!r.body) return;
         // The simulation drops the body's fixtures and joints with it.
-        for (auto& s : shapes)
-            if (s.body == r.body) {
-                s.fixtures.clear();
-                s.outline.clear();
-                s.body = nullptr;
-            }
-        for (auto& h : hinges)
-            if (h.a == r.body || h.b == r.body) h.joint = nullptr, h.a = h.b = nullptr;
+        for (Shape* s : r.shapes) {
+            s->fixtures.clear();
+            s->outline.clear();
+            s->body = nullptr;
+        }
+        r.shapes.clear();
+        for (b2JointEdge* edge = r.body->GetJointList(); edge; edge = edge->next)
+            if (Hinge* h = hingeOf(edge->joint)) h->joint = nullptr, h->a = h->b = nullptr;
         world.DestroyBody(r.body);
         if (r.alive) r.rb->body_ = nullptr;
         r.body = nullptr;
     }
+    void addBody(Rigidbody2D& rb) {
+        bodies.add(rb);
+        bodiesChanged = true;
+    }
+    void removeBody(const Rigidbody2D& rb) {
+        if (Body* r = bodies.find(rb)) destroyBody(*r);
+        bodies.remove(rb);
+        bodiesChanged = true;
+    }
+    void removeShape(const Collider2D& c) {
+        if (Shape* s = shapes.find(c)) clearFixtures(*s);
+        shapes.remove(c);
+    }
+    void removeHinge(const HingeJoint2D& j) {
+        if (Hinge* h = hinges.find(j)) clearJoint(*h);
+        hinges.remove(j);
+    }
+    // Members whose component went without leaving (bodies last joined first).
     void dropDead() {
-        for (size_t i = bodies.size(); i-- > 0;)
-            if (!bodies[i].alive) {
-                destroyBody(bodies[i]);
-                bodies.erase(bodies.begin() + static_cast<long>(i));
-            }
-        std::erase_if(shapes, [&](Shape& s) {
-            if (s.alive) return false;
-            clearFixtures(s);
-            return true;
-        });
-        std::erase_if(hinges, [&](Hinge& h) {
-            if (h.alive) return false;
-            clearJoint(h);
-            return true;
-        });
+        std::vector<const Rigidbody2D*> deadBodies;
+        for (Body& r : bodies)
+            if (!r.alive) deadBodies.push_back(r.rb);
+        for (auto it = deadBodies.rbegin(); it != deadBodies.rend(); ++it) removeBody(**it);
+        std::vector<const Collider2D*> deadShapes;
+        for (Shape& s : shapes)
+            if (!s.alive) deadShapes.push_back(s.collider);
+        for (const Collider2D* c : deadShapes) removeShape(*c);
+        std::vector<const HingeJoint2D*> deadHinges;
+        for (Hinge& h : hinges)
+            if (!h.alive) deadHinges.push_back(h.hinge);
+        for (const HingeJoint2D* j : deadHinges) removeHinge(*j);
     }
 
+    void indexBodies();
+    Rigidbody2D* attachedBody(const Collider2D& c) const;
     void syncBodies();
     void syncShapes();
     void syncMasses();
@@ -170,9 +198,11 @@ struct PhysicsWorld::Sim {
 
     b2World world;
     b2Body* ground;
-    std::vector<Body> bodies;
-    std::vector<Shape> shapes;
-    std::vector<Hinge> hinges;
+    Roster<Rigidbody2D, Body> bodies;
+    Roster<Collider2D, Shape> shapes;
+    Roster<HingeJoint2D, Hinge> hinges;
+    std::unordered_map<const GameObject*, Rigidbody2D*> bodyOnObject;  // the first on each
+    bool bodiesChanged = true;
 };
 
 void PhysicsWorld::Sim::syncBodies() {
@@ -186,6 +216,7 @@ void PhysicsWorld::Sim::syncBodies() {
             def.position.Set(p.x, p.y);
             def.angle = p.angle;
             def.gravityScale = gravityScale;
+            def.userData.pointer = reinterpret_cast<uintptr_t>(&r);
             r.body = world.CreateBody(&def);
             rb.body_ = r.body;
             r.type = rb.bodyType;
@@ -216,10 +247,32 @@ void PhysicsWorld::Sim::syncBodies() {
     }
 }
 
+// The bodies by their objects, made again after bodies joined or left: what a collider's
+// attachedRigidbody() answers, without a type test of every component above every collider at
+// every step. Bodies join on enable and leave on disable, so these are the enabled ones.
+void PhysicsWorld::Sim::indexBodies() {
+    if (!bodiesChanged) return;
+    bodiesChanged = false;
+    bodyOnObject.clear();
+    for (Body& r : bodies) {
+        auto [at, added] = bodyOnObject.emplace(&r.rb->gameObject(), r.rb);
+        if (!added && componentIndex(*r.rb) < componentIndex(*at->second)) at->second = r.rb;
+    }
+}
+
+Rigidbody2D* PhysicsWorld::Sim::attachedBody(const Collider2D& c) const {
+    if (bodyOnObject.empty()) return nullptr;
+    for (const GameObject* o = &c.gameObject(); o; o = o->parent())
+        if (auto it = bodyOnObject.find(o); it != bodyOnObject.end()) return it->second;
+    return nullptr;
+}
+
 void PhysicsWorld::Sim::syncShapes() {
+    indexBodies();
+    if (bodyOnObject.empty()) return;  // no shape is on a body, and none can be
     for (auto& s : shapes) {
         Collider2D& c = *s.collider;
-        Rigidbody2D* rb = c.attachedRigidbody();
+        Rigidbody2D* rb = attachedBody(c);
         b2Body* body = rb ? rb->body_ : nullptr;
         if (!body) {
             clearFixtures(s);
@@ -238,6 +291,7 @@ void PhysicsWorld::Sim::syncShapes() {
         if (body == s.body && c.isTrigger == s.trigger && close(flat, s.outline)) continue;
         clearFixtures(s);
         s.body = body;
+        bodyOf(body)->shapes.push_back(&s);
         s.outline = std::move(flat);
         s.trigger = c.isTrigger;
         for (const auto& piece : convexPieces(outline, b2_maxPolygonVertices, kMinPieceArea)) {
@@ -326,6 +380,7 @@ void PhysicsWorld::Sim::syncHinges() {
         def.enableLimit = j.useLimits;
         def.lowerAngle = lower;
         def.upperAngle = upper;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&h);
         h.joint = world.CreateJoint(&def);
         h.a = a;
         h.b = b;
@@ -362,48 +417,12 @@ PhysicsWorld::~PhysicsWorld() {
 Vec2 PhysicsWorld::gravity() const { return fromB2(sim_->world.GetGravity()); }
 void PhysicsWorld::setGravity(Vec2 gravity) { sim_->world.SetGravity(toB2(gravity)); }
 
-void PhysicsWorld::add(Collider2D& collider) {
-    for (auto& s : sim_->shapes)
-        if (s.collider == &collider) return;
-    sim_->shapes.emplace_back(collider);
-}
-
-void PhysicsWorld::remove(Collider2D& collider) {
-    std::erase_if(sim_->shapes, [&](Sim::Shape& s) {
-        if (s.collider != &collider) return false;
-        sim_->clearFixtures(s);
-        return true;
-    });
-}
-
-void PhysicsWorld::add(Rigidbody2D& body) {
-    for (auto& r : sim_->bodies)
-        if (r.rb == &body) return;
-    sim_->bodies.emplace_back(body);
-}
-
-void PhysicsWorld::remove(Rigidbody2D& body) {
-    for (size_t i = 0; i < sim_->bodies.size(); ++i)
-        if (sim_->bodies[i].rb == &body) {
-            sim_->destroyBody(sim_->bodies[i]);
-            sim_->bodies.erase(sim_->bodies.begin() + static_cast<long>(i));
-            return;
-        }
-}
-
-void PhysicsWorld::add(HingeJoint2D& joint) {
-    for (auto& h : sim_->hinges)
-        if (h.hinge == &joint) return;
-    sim_->hinges.emplace_back(joint);
-}
-
-void PhysicsWorld::remove(HingeJoint2D& joint) {
-    std::erase_if(sim_->hinges, [&](Sim::Hinge& h) {
-        if (h.hinge != &joint) return false;
-        sim_->clearJoint(h);
-        return true;
-    });
-}
+void PhysicsWorld::add(Collider2D& collider) { sim_->shapes.add(collider); }
+void PhysicsWorld::remove(Collider2D& collider) { sim_->removeShape(collider); }
+void PhysicsWorld::add(Rigidbody2D& body) { sim_->addBody(body); }
+void PhysicsWorld::remove(Rigidbody2D& body) { sim_->removeBody(body); }
+void PhysicsWorld::add(HingeJoint2D& joint) { sim_->hinges.add(joint); }
+void PhysicsWorld::remove(HingeJoint2D& joint) { sim_->removeHinge(joint); }
 
 void PhysicsWorld::step(float dt) {
     sim_->dropDead();
@@ -451,9 +470,7 @@ DrawOrder drawOrderOf(const Collider2D& c) {
     }
     const float z = o.transform().position().z;
     d.z = std::isnan(z) ? 0 : z;
-    const auto& comps = o.components();
-    for (size_t i = 0; i < comps.size(); ++i)
-        if (comps[i].get() == &c) d.scenePath.push_back(i);
+    d.scenePath.push_back(componentIndex(c));
     for (const GameObject* at = &o; at; at = at->parent()) {
         if (at->parent()) {
             d.scenePath.push_back(static_cast<size_t>(at->transform().siblingIndex()));

@@ -41,8 +41,10 @@ TEST(EmbeddedServices, StartUpConnectsAndStoresBothDocuments) {
                Brightfold::BF_RemoteChildProtectionSettings::I()->settingsLoader.State() ==
                    LoadState::Stored;
     };
+    // Stepped time waits for the answers in flight, so the frames taken do not depend on how
+    // busy the machine is.
     for (int i = 0; i < 3000 && !stored(); ++i) {
-        if (web.pendingCount()) web.waitAll(0.005);
+        if (web.pendingCount()) web.waitAll(60);
         w.frames(1);
     }
     ASSERT_TRUE(stored());

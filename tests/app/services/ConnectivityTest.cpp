@@ -83,7 +83,7 @@ TEST(Connectivity, WaitingActionsRunByIdFirstThenInCallOrder) {
     EXPECT_EQ(c->WaitingActionCount(), 4u);
 
     // Probes that stay disconnected keep them waiting.
-    s.w.seconds(12);
+    s.seconds(12);
     EXPECT_TRUE(order.empty());
 
     s.server->clearFaults();
@@ -146,6 +146,7 @@ TEST(Connectivity, ProbeVerdicts) {
             s.hosts().set("reachability", other->baseUrl());
         }
         s.server->setFault(kReachability, k.fault);
+        if (k.fault == MakerFault::Stall) ServicesWorld::stallLimit(s.network().probeOptions);
         s.w.engine.device().reachability = k.reachability;
         BF_Connectivity* c = BF_Connectivity::I();
         ASSERT_TRUE(s.runUntil([&] { return settled(c); }));
@@ -164,7 +165,7 @@ TEST(Connectivity, WithoutServiceHostsTheAppIsOfflineAtOnceWithoutTraffic) {
     s.startServices();
     BF_Connectivity* c = BF_Connectivity::I();
     EXPECT_EQ(c->CurrentConnectivityState(), State::Disconnected);  // decided without waiting
-    s.w.seconds(12);
+    s.seconds(12);
     EXPECT_TRUE(s.server->requests().empty());
     EXPECT_EQ(s.network().web().pendingCount(), 0u);
     EXPECT_EQ(log.count(engine::LogLevel::Warning) + log.count(engine::LogLevel::Error), 0);

@@ -55,7 +55,7 @@ TEST(RemoteSettings, FirstRunOfflineKeepsTheDefaultsQuietly) {
     s.w.engine.device().reachability = "none";
     engine::LogCapture log;
     s.startServices();
-    s.w.seconds(20);
+    s.seconds(20);
     EXPECT_TRUE(BF_RemoteGeneralSettings::I()->SettingsVO().crosspromo_enabled);
     const BF_ChildProtectionSettingsVO& cp = BF_RemoteChildProtectionSettings::I()->SettingsVO();
     EXPECT_EQ(cp.ToString(), BF_ChildProtectionSettingsVO().ToString());
@@ -87,7 +87,7 @@ TEST(RemoteSettings, StoredCopyAppliesAtOnceAndTheDownloadOnce) {
               std::string::npos);
 
     // Once per run, with the web-call parameters in order.
-    s.w.seconds(30);
+    s.seconds(30);
     for (const char* path :
          {BF_RemoteGeneralSettings::PATH, BF_RemoteChildProtectionSettings::PATH}) {
         const auto requests = s.server->requests(path);
@@ -110,6 +110,7 @@ TEST(RemoteSettings, EveryFaultKeepsTheStoredCopy) {
         ServicesWorld s;
         s.server->setFault(BF_RemoteGeneralSettings::PATH, fault);
         s.server->setFault(BF_RemoteChildProtectionSettings::PATH, fault);
+        if (fault == MakerFault::Stall) ServicesWorld::stallLimit(s.network().documentOptions);
         storeCopies(s);
         s.startServices();
         ASSERT_TRUE(s.runUntil(bothDone));

@@ -176,7 +176,7 @@ TEST(ServiceAdapter, ConnectionWaitsOfTheMonitorAndThePollingForm) {
     utils->WhenInternetConnectionAvailable([&] { ran.push_back("poll-2"); }, 0.5f, "p");
     utils->WhenInternetConnectionAvailable([&] { ran.push_back("poll-anon"); }, 0.5f, "");
     EXPECT_EQ(utils->WaitForConnectionCoByID.size(), 1u);
-    s.w.seconds(3);
+    s.seconds(3);
     EXPECT_TRUE(ran.empty());
 
     s.server->clearFaults();
@@ -186,7 +186,7 @@ TEST(ServiceAdapter, ConnectionWaitsOfTheMonitorAndThePollingForm) {
     std::sort(ran.begin() + 1, ran.end());
     EXPECT_EQ(ran, (std::vector<std::string>{"monitor-2", "poll-2", "poll-anon"}));
     EXPECT_TRUE(utils->WaitForConnectionCoByID.empty());
-    s.w.seconds(2);
+    s.seconds(2);
     EXPECT_EQ(ran.size(), 3u);
 }
 

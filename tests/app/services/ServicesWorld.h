@@ -1,7 +1,12 @@
 #pragma once
-// A headless world whose service hosts all point at a real maker server on 127.0.0.1, with
-// short network limits. The ping hosts are empty, so every probe is decided by the reachability
-// request and the server's faults decide the outcome.
+// A headless world whose service hosts all point at a real maker server on 127.0.0.1. The ping
+// hosts are empty, so every probe is decided by the reachability request and the server's
+// faults decide the outcome.
+//
+// Time is stepped and never runs ahead of the network: before each frame the world waits for
+// every request in flight to be answered, so how many frames a test takes does not depend on
+// how busy the machine is. The network limits are generous for the same reason; a test of a
+// stalled answer shortens the limit it means to hit (stallLimit).
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,32 +24,46 @@ public:
     explicit ServicesWorld(const std::string& makerContentDir = {})
         : server(std::make_unique<farmbook::tools::MakerServer>(makerContentDir)) {
         started = server->start();
-        server->setStallSeconds(5);  // far past every limit below; stop() ends it early
+        server->setStallSeconds(60);  // far past every limit below; stop() ends it early
         hosts().pointAllAt(server->baseUrl());
         hosts().set("ping", "");
         hosts().set("ping_cn", "");
         engine::Network& net = network();
         for (engine::WebRequestOptions* o : {&net.documentOptions, &net.probeOptions}) {
-            o->connectTimeoutSeconds = 0.5;
-            o->totalTimeoutSeconds = 0.5;
-            o->lowSpeedSeconds = 1;
+            o->connectTimeoutSeconds = 10;
+            o->totalTimeoutSeconds = 10;
+            o->lowSpeedSeconds = 10;
         }
-        net.pingSeconds = 0.5;
+        net.pingSeconds = 10;
+    }
+
+    // A short limit for requests the server is told to stall, so they end soon.
+    static void stallLimit(engine::WebRequestOptions& o) {
+        o.connectTimeoutSeconds = o.totalTimeoutSeconds = 0.5;
+        o.lowSpeedSeconds = 1;
     }
 
     engine::ServiceHosts& hosts() { return engine::ServiceHosts::of(w.engine); }
     engine::Network& network() { return engine::Network::of(w.engine); }
     void startServices() { Brightfold::runStartupHooks(w.engine); }
 
-    // Ticks frames until pred holds, at most maxFrames. The network completes on the wall
-    // clock, so between frames it waits briefly on the sockets of pending requests.
+    // Ticks frames until pred holds, at most maxFrames.
     bool runUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (pred()) return true;
-            if (network().web().pendingCount() > 0) network().web().waitAll(0.005);
-            w.frames(1);
+            frame();
         }
         return pred();
+    }
+    void seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s / testing_support::World::kFrame + 0.5f); ++i)
+            frame();
+    }
+    // Waits for the answers in flight (the limits above end every request well within the
+    // bound, which only keeps a broken test from hanging), then ticks one frame.
+    void frame() {
+        if (network().web().pendingCount() > 0) network().web().waitAll(60);
+        w.frames(1);
     }
 
     // The server outlives the world: the engine closes its connections first, so the server

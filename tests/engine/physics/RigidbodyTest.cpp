@@ -172,6 +172,26 @@ TEST(Rigidbody, CentreOfMassOffsetTurnsAHingedBody) {
     }
 }
 
+TEST(Rigidbody, CollidersBelowABodyAreItsShapeUntilTheBodyGoes) {
+    testing_support::World w;
+    Body floor = makeBody(w, "floor", {0, 0, 0});
+    floor.object.getComponent<BoxCollider2D>()->size = {10, 1};
+    floor.rb.bodyType = Rigidbody2D::BodyType::Static;
+    GameObject& crate = w.engine.createObject("crate");
+    crate.transform().setLocalPosition({0, 3, 0});
+    auto& crateBody = crate.addComponent<Rigidbody2D>();
+    w.engine.createObject("box", &crate).addComponent<BoxCollider2D>();
+    w.seconds(2);
+    EXPECT_NEAR(crate.transform().position().y, 1, 0.05f);  // the box rests on the floor
+    w.engine.destroy(floor.rb);  // its collider stays, answering queries only
+    w.seconds(1);
+    EXPECT_LT(crate.transform().position().y, -1);
+    w.engine.destroy(crateBody);
+    const Vec3 at = crate.transform().position();
+    w.seconds(0.5f);
+    EXPECT_EQ(crate.transform().position(), at);
+}
+
 TEST(Rigidbody, ConcavePolygonBodiesAndDisabledBodiesAreSafe) {
     testing_support::World w;
     GameObject& o = w.engine.createObject("tree");
