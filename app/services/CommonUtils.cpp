@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "app/core/SimpleSprite.h"
@@ -39,9 +38,6 @@ std::string readField(const nlohmann::json& v, SingletonType& out) {
     return "a singleton type must be 0, 1, \"SceneSingleton\" or \"GameSingleton\"";
 }
 
-std::vector<std::string> CommonUtils::runnedAnimationIndexArray;
-std::vector<std::string> CommonUtils::runnedSkinIndexArray;
-
 namespace {
 
 constexpr float kFourByThree = 1.3333334f;
@@ -56,18 +52,6 @@ const engine::DeviceProfile& device() {
 
 float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
 
-// The histories belong to one engine's run. A hook holding a token marks the engine that last
-// used them; when that engine is gone the token expires and the next draw starts afresh.
-void bindHistoriesToEngine() {
-    static std::weak_ptr<int> boundRun;
-    engine::Engine* e = engine::Engine::current();
-    if (!e || !boundRun.expired()) return;
-    CommonUtils::resetHistories();
-    auto token = std::make_shared<int>(0);
-    e->addPhaseHook(engine::Phase::Draw, [token] {});
-    boundRun = token;
-}
-
 // The names at first..count-1 of one of the sprite's lists.
 template <class At>
 std::vector<std::string> namesFrom(int count, int first, At nameAt) {
@@ -77,12 +61,10 @@ std::vector<std::string> namesFrom(int count, int first, At nameAt) {
 }
 
 // A random name not in the history; the history is emptied once it could hold all of them.
-std::string pickWithoutRepeat(std::vector<std::string>& history,
+std::string pickWithoutRepeat(engine::Random& rng, std::vector<std::string>& history,
                               const std::vector<std::string>& names) {
     const int n = static_cast<int>(names.size());
     if (n == 0) return {};
-    bindHistoriesToEngine();
-    auto& rng = engine::Random::global();
     auto draw = [&] { return names[static_cast<size_t>(rng.range(0, n))]; };
     auto seen = [&](const std::string& s) {
         return std::find(history.begin(), history.end(), s) != history.end();
@@ -96,11 +78,20 @@ std::string pickWithoutRepeat(std::vector<std::string>& history,
     return name;
 }
 
+// A no-repeat choice among the names of one of the sprite's lists, drawn by the sprite's engine
+// and kept in that engine's history; none for a sprite outside an engine.
+template <class Names>
+std::string pickFor(const SimpleSprite* sprite,
+                    std::vector<std::string> CommonUtils::Histories::*history, Names names) {
+    engine::Engine* e = sprite ? sprite->engine() : nullptr;
+    if (!e) return {};
+    return pickWithoutRepeat(e->random(), CommonUtils::histories(*e).*history, names(*sprite));
+}
+
 }  // namespace
 
-void CommonUtils::resetHistories() {
-    runnedAnimationIndexArray.clear();
-    runnedSkinIndexArray.clear();
+CommonUtils::Histories& CommonUtils::histories(engine::Engine& engine) {
+    return engine.room<Histories>();
 }
 
 float CommonUtils::getScreenAspectRatio() { return device().aspectRatio(); }
@@ -120,47 +111,43 @@ bool CommonUtils::isHighResolutionDevice() { return isAndroid() && device().dpi 
 bool CommonUtils::isAndroid() { return device().platform == "Android"; }
 int CommonUtils::getAndroidAPILevel() { return isAndroid() ? device().androidApiLevel : 0; }
 
-int CommonUtils::getRandomNumber(int from, int to) {
+int CommonUtils::getRandomNumber(engine::Engine& engine, int from, int to) {
     // The generator excludes its upper bound.
-    return engine::Random::global().range(from, to < INT_MAX ? to + 1 : to);
+    return engine.random().range(from, to < INT_MAX ? to + 1 : to);
 }
 
-float CommonUtils::getRandomFloatNumber(float from, float to) {
-    return engine::Random::global().range(from, to);
+float CommonUtils::getRandomFloatNumber(engine::Engine& engine, float from, float to) {
+    return engine.random().range(from, to);
 }
 
-bool CommonUtils::getRandomBool() { return engine::Random::global().range(0, 2) == 1; }
+bool CommonUtils::getRandomBool(engine::Engine& engine) { return engine.random().range(0, 2) == 1; }
 
 std::string CommonUtils::findRandomSpecificAnimation(const SimpleSprite* sprite) {
-    if (!sprite) return {};
-    return pickWithoutRepeat(runnedAnimationIndexArray,
-                             namesFrom(sprite->getNumberOfSpecificAnimations(), 0, [sprite](int i) {
-                                 return sprite->getSpecificAnimationAtIndex(i);
-                             }));
+    return pickFor(sprite, &Histories::runnedAnimationIndexArray, [](const SimpleSprite& s) {
+        return namesFrom(s.getNumberOfSpecificAnimations(), 0,
+                         [&s](int i) { return s.getSpecificAnimationAtIndex(i); });
+    });
 }
 
 std::string CommonUtils::findRandomSpecificAndTouchAnimation(const SimpleSprite* sprite) {
-    if (!sprite) return {};
-    return pickWithoutRepeat(
-        runnedAnimationIndexArray,
-        namesFrom(sprite->getNumberOfSpecificAndTouchAnimations(), 0,
-                  [sprite](int i) { return sprite->getSpecificAndTouchAnimationAtIndex(i); }));
+    return pickFor(sprite, &Histories::runnedAnimationIndexArray, [](const SimpleSprite& s) {
+        return namesFrom(s.getNumberOfSpecificAndTouchAnimations(), 0,
+                         [&s](int i) { return s.getSpecificAndTouchAnimationAtIndex(i); });
+    });
 }
 
 std::string CommonUtils::findRandomTouchAnimation(const SimpleSprite* sprite) {
-    if (!sprite) return {};
-    return pickWithoutRepeat(runnedAnimationIndexArray,
-                             namesFrom(sprite->getNumberOfTouchAnimations(), 0, [sprite](int i) {
-                                 return sprite->getTouchAnimationAtIndex(i);
-                             }));
+    return pickFor(sprite, &Histories::runnedAnimationIndexArray, [](const SimpleSprite& s) {
+        return namesFrom(s.getNumberOfTouchAnimations(), 0,
+                         [&s](int i) { return s.getTouchAnimationAtIndex(i); });
+    });
 }
 
 std::string CommonUtils::findRandomSkinForAnimation(const SimpleSprite* sprite) {
-    if (!sprite) return {};
     // The first skin is the base look and is never drawn.
-    return pickWithoutRepeat(runnedSkinIndexArray,
-                             namesFrom(sprite->getNumberOfSkins(), 1,
-                                       [sprite](int i) { return sprite->getSkinAtIndex(i); }));
+    return pickFor(sprite, &Histories::runnedSkinIndexArray, [](const SimpleSprite& s) {
+        return namesFrom(s.getNumberOfSkins(), 1, [&s](int i) { return s.getSkinAtIndex(i); });
+    });
 }
 
 void CommonUtils::scaleButtonOnTouch(engine::GameObject* object, bool scaleButton, bool scaleDown,
@@ -320,7 +307,9 @@ engine::Vec3 CommonUtils::findRandomPointOnPolygonCollider2D(
     const engine::Vec2 centre = sum / static_cast<float>(collider->points.size());
     const float radius = std::max((hi.x - lo.x) / 2, (hi.y - lo.y) / 2);
     const engine::Transform& t = collider->transform();
-    engine::Random& random = engine::Random::global();
+    engine::Engine* e = collider->engine();
+    if (!e) return t.localToWorld(centre);  // no engine to draw from
+    engine::Random& random = e->random();
     for (int i = 0; i < sampleCount; ++i) {
         const engine::Vec3 world = t.localToWorld(centre + random.insideUnitCircle() * radius);
         if (collider->overlapPoint(world.xy())) return world;

@@ -35,11 +35,12 @@ public:
     static constexpr engine::Color WHITE_COLOR{1, 1, 1, 1};
     static constexpr engine::Color WHITE_COLOR_INVISIBLE{1, 1, 1, 0};
 
-    // Names chosen by the no-repeat operations, shared by all sprites. Emptied when a new engine
-    // starts drawing from them.
-    static std::vector<std::string> runnedAnimationIndexArray;
-    static std::vector<std::string> runnedSkinIndexArray;
-    static void resetHistories();
+    // The names chosen by the no-repeat operations, shared by all sprites of one engine.
+    struct Histories {
+        std::vector<std::string> runnedAnimationIndexArray;
+        std::vector<std::string> runnedSkinIndexArray;
+    };
+    static Histories& histories(engine::Engine& engine);
 
     // Screen shape: longer side over shorter side of the current resolution.
     static float getScreenAspectRatio();
@@ -57,19 +58,21 @@ public:
     static int getAndroidAPILevel();
 
     // Random draws from the engine's generator.
-    static int getRandomNumber(int from, int to);  // both included
-    static float getRandomFloatNumber(float from, float to);
-    static bool getRandomBool();
+    static int getRandomNumber(engine::Engine& engine, int from, int to);  // both included
+    static float getRandomFloatNumber(engine::Engine& engine, float from, float to);
+    static bool getRandomBool(engine::Engine& engine);
 
-    // A random animation name this sprite has not played since the shared history was emptied;
-    // empty for no sprite or an empty list.
+    // A random animation name this sprite has not played since its engine's history was
+    // emptied, drawn by that engine; empty for no sprite (or one outside an engine) or an empty
+    // list.
     static std::string findRandomSpecificAnimation(const SimpleSprite* sprite);
     static std::string findRandomSpecificAndTouchAnimation(const SimpleSprite* sprite);
     static std::string findRandomTouchAnimation(const SimpleSprite* sprite);
     // The same over the sprite's skins from the second one on; empty with fewer than two skins.
     static std::string findRandomSkinForAnimation(const SimpleSprite* sprite);
-    // A random world point inside the polygon: up to sampleCount tries around the mean of its
-    // points, then an untested point within fallbackCenterOffset of that mean.
+    // A random world point inside the polygon, drawn by the collider's engine: up to sampleCount
+    // tries around the mean of its points, then an untested point within fallbackCenterOffset of
+    // that mean (the mean itself outside an engine).
     static engine::Vec3 findRandomPointOnPolygonCollider2D(
         const engine::PolygonCollider2D* collider, int sampleCount, float fallbackCenterOffset);
 

@@ -23,13 +23,13 @@ Engine::Engine() : Engine(Options{}) {}
 
 Engine::Engine(Options options)
     : clock_(std::make_shared<Clock>()),
+      random_(options.seed),
       scheduler_({&time_, &realTime_, &frame_, &inEndOfFrame_}),
-      tweens_(std::make_unique<TweenManager>()),
+      tweens_(std::make_unique<TweenManager>(random_)),
       resources_(std::make_unique<Resources>(options.contentDir.empty()
                                                  ? std::filesystem::path(FARMBOOK_CONTENT_DIR)
                                                  : options.contentDir)),
       registry_(std::make_unique<ComponentRegistry>()) {
-    Random::global().setSeed(options.seed);
     registerEngineComponents(*registry_);
     setSettings(std::make_unique<SettingsStore>());
     notifications_.setPostHook([this](const Notification& n) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -94,15 +95,14 @@ public:
 
     void addPhaseHook(Phase phase, std::function<void()> hook);
 
-    // One object per engine for each room that needs state (physics world, audio, analytics...):
-    // made on first use with the engine as its argument, kept until the engine goes.
+    // One object per engine for each room that needs state (physics world, audio, analytics,
+    // the app's class-wide values...): made on first use, with the engine as its argument when it
+    // takes one, and kept until the engine goes.
     template <class T>
     T& room() {
         const std::type_index key(typeid(T));
         auto it = rooms_.find(key);
-        if (it == rooms_.end())
-            it = rooms_.emplace(key, std::static_pointer_cast<void>(std::make_shared<T>(*this)))
-                     .first;
+        if (it == rooms_.end()) it = rooms_.emplace(key, makeRoom<T>()).first;
         return *static_cast<T*>(it->second.get());
     }
     template <class T>
@@ -111,7 +111,7 @@ public:
         return it == rooms_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
-    Random& random() { return Random::global(); }
+    Random& random() { return random_; }
     Clock& clock() { return *clock_; }
     void setClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
     NotificationCenter& notifications() { return notifications_; }
@@ -128,6 +128,13 @@ public:
 private:
     friend class GameObject;
     friend class SceneLoader;
+    template <class T>
+    std::shared_ptr<void> makeRoom() {
+        if constexpr (std::is_constructible_v<T, Engine&>)
+            return std::make_shared<T>(*this);
+        else
+            return std::make_shared<T>();
+    }
     void runPhase(Phase phase);
     void startPending();
     void updateAll(bool late);
@@ -158,6 +165,7 @@ private:
     std::vector<std::function<void(std::string_view)>> sceneLoadHooks_;
 
     std::shared_ptr<Clock> clock_;
+    Random random_;
     DeviceProfile device_;
     Input input_;
     NotificationCenter notifications_;

@@ -22,7 +22,7 @@ using testing_support::World;
 const std::string kFixtures = testing_support::sourcePath("tests/app/services/fixtures");
 
 SkeletonOutline animations(const std::vector<std::string>& names,
-                        std::vector<std::string> skins = {"default"}) {
+                           std::vector<std::string> skins = {"default"}) {
     SkeletonOutline outline;
     for (auto& n : names) outline.animations.push_back({n, 1.f});
     outline.start = names.front();
@@ -79,40 +79,39 @@ TEST(CommonUtilsTest, RandomNumbersIncludeBothBounds) {
     std::set<int> ints;
     std::set<bool> bools;
     for (int i = 0; i < 300; ++i) {
-        ints.insert(CommonUtils::getRandomNumber(1, 3));
-        bools.insert(CommonUtils::getRandomBool());
-        const float f = CommonUtils::getRandomFloatNumber(-2.f, 2.f);
+        ints.insert(CommonUtils::getRandomNumber(w.engine, 1, 3));
+        bools.insert(CommonUtils::getRandomBool(w.engine));
+        const float f = CommonUtils::getRandomFloatNumber(w.engine, -2.f, 2.f);
         EXPECT_TRUE(f >= -2.f && f <= 2.f) << f;
     }
     EXPECT_EQ(ints, (std::set<int>{1, 2, 3}));
     EXPECT_EQ(bools.size(), 2u);
-    EXPECT_EQ(CommonUtils::getRandomNumber(5, 5), 5);
+    EXPECT_EQ(CommonUtils::getRandomNumber(w.engine, 5, 5), 5);
 }
 
 TEST(CommonUtilsTest, AnimationChoiceRepeatsOnlyAfterTheHistoryEmpties) {
     World w;
-    CommonUtils::resetHistories();
     auto& s = makeSprite(w.engine, "pig", animations({"a", "b", "c"}));
     w.frames(1);
     std::set<std::string> round;
     for (int i = 0; i < 3; ++i) round.insert(CommonUtils::findRandomSpecificAnimation(&s));
     EXPECT_EQ(round, (std::set<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(CommonUtils::runnedAnimationIndexArray.size(), 3u);
+    EXPECT_EQ(CommonUtils::histories(w.engine).runnedAnimationIndexArray.size(), 3u);
     EXPECT_EQ(round.count(CommonUtils::findRandomSpecificAnimation(&s)), 1u);
-    EXPECT_EQ(CommonUtils::runnedAnimationIndexArray.size(), 1u);
+    EXPECT_EQ(CommonUtils::histories(w.engine).runnedAnimationIndexArray.size(), 1u);
 }
 
 TEST(CommonUtilsTest, HistoryFilledByOtherSpritesIsEmptiedBeforeTheChoice) {
     World w;
-    CommonUtils::resetHistories();
     auto& many = makeSprite(w.engine, "cow", animations({"m1", "m2", "m3", "m4", "m5"}));
     auto& few = makeSprite(w.engine, "hen", animations({"x", "y"}));
     w.frames(1);
     for (int i = 0; i < 4; ++i) CommonUtils::findRandomSpecificAnimation(&many);
-    ASSERT_EQ(CommonUtils::runnedAnimationIndexArray.size(), 4u);
+    ASSERT_EQ(CommonUtils::histories(w.engine).runnedAnimationIndexArray.size(), 4u);
     const std::string pick = CommonUtils::findRandomSpecificAnimation(&few);
     EXPECT_TRUE(pick == "x" || pick == "y") << pick;
-    EXPECT_EQ(CommonUtils::runnedAnimationIndexArray, std::vector<std::string>{pick});
+    EXPECT_EQ(CommonUtils::histories(w.engine).runnedAnimationIndexArray,
+              std::vector<std::string>{pick});
 }
 
 TEST(CommonUtilsTest, HistoriesStartEmptyInANewEngine) {
@@ -127,12 +126,12 @@ TEST(CommonUtilsTest, HistoriesStartEmptyInANewEngine) {
     auto& s = makeSprite(w.engine, "pig", animations({"a", "b", "c"}));
     w.frames(1);
     const std::string pick = CommonUtils::findRandomSpecificAnimation(&s);
-    EXPECT_EQ(CommonUtils::runnedAnimationIndexArray, std::vector<std::string>{pick});
+    EXPECT_EQ(CommonUtils::histories(w.engine).runnedAnimationIndexArray,
+              std::vector<std::string>{pick});
 }
 
 TEST(CommonUtilsTest, TheThreeListsShareOneHistory) {
     World w;
-    CommonUtils::resetHistories();
     auto& s = makeSprite(w.engine, "dog", animations({"idle_loop", "a_ontouch", "b"}));
     w.frames(1);
     EXPECT_EQ(CommonUtils::findRandomTouchAnimation(&s), "a_ontouch");
@@ -154,14 +153,13 @@ TEST(CommonUtilsTest, EmptyListOrNoSpriteGivesNoName) {
 
 TEST(CommonUtilsTest, SkinChoiceSkipsTheFirstSkinAndRepeatsOnlyAfterEmptying) {
     World w;
-    CommonUtils::resetHistories();
     auto& s = makeSprite(w.engine, "goat", animations({"a"}, {"default", "red", "blue"}));
     w.frames(1);
     std::set<std::string> round;
     for (int i = 0; i < 2; ++i) round.insert(CommonUtils::findRandomSkinForAnimation(&s));
     EXPECT_EQ(round, (std::set<std::string>{"red", "blue"}));
     for (int i = 0; i < 20; ++i) EXPECT_NE(CommonUtils::findRandomSkinForAnimation(&s), "default");
-    EXPECT_TRUE(CommonUtils::runnedAnimationIndexArray.empty());
+    EXPECT_TRUE(CommonUtils::histories(w.engine).runnedAnimationIndexArray.empty());
 }
 
 TEST(CommonUtilsTest, ButtonPressFeedbackScales) {

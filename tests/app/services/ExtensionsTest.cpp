@@ -19,9 +19,10 @@ using engine::Vec3;
 namespace {
 
 TEST(ArrayExt, RandomAnyEqualsConvert) {
-    EXPECT_FALSE(ArrayExtensions::Random(std::vector<int>{}));
+    testing_support::World w;
+    EXPECT_FALSE(ArrayExtensions::Random(w.engine, std::vector<int>{}));
     const std::vector<int> values = {4, 5, 6};
-    const auto picked = ArrayExtensions::Random(values);
+    const auto picked = ArrayExtensions::Random(w.engine, values);
     ASSERT_TRUE(picked);
     EXPECT_TRUE(ArrayExtensions::AnyEquals(values, *picked));
     EXPECT_FALSE(ArrayExtensions::AnyEquals(values, 7));
