@@ -37,7 +37,7 @@ float angleBetween(Vec2 a, Vec2 b) {
 }
 
 bool clipExists(engine::Engine& e, const std::string& path) {
-    return engine::AudioSystem::of(e).clip(path).has_value();
+    return e.room<engine::AudioSystem>().clip(path).has_value();
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 void send(std::string_view name, const BFEngineAnalytics::Values& params) {
     if (engine::Engine* e = engine::Engine::current())
-        engine::Analytics::of(*e).customEvent(name, params);
+        e->room<engine::Analytics>().customEvent(name, params);
 }
 
 void sendOne(std::string_view name, std::string_view key, std::string_view value) {

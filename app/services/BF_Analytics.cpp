@@ -165,7 +165,7 @@ void BF_Analytics::awake() {
 void BF_Analytics::onDestroy() {
     if (instance() != this) return;
     slot().reset();
-    if (engine::Engine* e = engine()) engine::Analytics::of(*e).flush();
+    if (engine::Engine* e = engine()) e->room<engine::Analytics>().flush();
 }
 
 void BF_Analytics::TrackCustomEvent(std::string_view eventName, const EventData& data) {
@@ -177,7 +177,7 @@ void BF_Analytics::TrackCustomEvent(std::string_view eventName) { track(eventNam
 void BF_Analytics::track(std::string_view eventName, const EventData* data) {
     engine::Engine* e = engine::Engine::current();
     if (!e) return;
-    engine::Analytics& service = engine::Analytics::of(*e);
+    engine::Analytics& service = e->room<engine::Analytics>();
     if (!service.enabled()) return;
     AcquireInstance();
     const std::string name(eventName);

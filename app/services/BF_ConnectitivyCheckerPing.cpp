@@ -20,7 +20,7 @@ std::string BF_ConnectitivyCheckerPing::GetPingAddress() {
     const bool china = country.size() >= 2 &&
                        std::tolower(static_cast<unsigned char>(country[0])) == 'c' &&
                        std::tolower(static_cast<unsigned char>(country[1])) == 'n';
-    return engine::ServiceHosts::of(*e).address(china ? "ping_cn" : "ping");
+    return e->room<engine::ServiceHosts>().address(china ? "ping_cn" : "ping");
 }
 
 engine::Routine BF_ConnectitivyCheckerPing::GetInternetConnectionAsync(ResultAction resultAction) {
@@ -31,7 +31,7 @@ engine::Routine BF_ConnectitivyCheckerPing::GetInternetConnectionAsync(ResultAct
     }
     // The limit runs on the wall clock, as the network does: a headless run that steps frames
     // faster than real time must not cut a ping short.
-    engine::Ping ping(GetPingAddress(), engine::Network::of(*e).pingSeconds);
+    engine::Ping ping(GetPingAddress(), e->room<engine::Network>().pingSeconds);
     while (!ping.poll()) co_await engine::nextFrame();
     if (ping.time() >= 0) {
         resultAction(true);

@@ -12,7 +12,7 @@ namespace Brightfold {
 
 std::string BF_ConnectitivyCheckerWebrequest::ReachabilityURL() {
     engine::Engine* e = engine::Engine::current();
-    const std::string host = e ? engine::ServiceHosts::of(*e).address("reachability") : "";
+    const std::string host = e ? e->room<engine::ServiceHosts>().address("reachability") : "";
     return host.empty() ? std::string() : host + PATH;
 }
 
@@ -24,7 +24,7 @@ engine::Routine BF_ConnectitivyCheckerWebrequest::GetInternetConnectionAsync(
         resultAction(false);
         co_return;
     }
-    engine::Network& net = engine::Network::of(*e);
+    engine::Network& net = e->room<engine::Network>();
     engine::WebCall call(net);
     call.head(url, net.probeOptions);
     while (!call.done()) co_await engine::nextFrame();

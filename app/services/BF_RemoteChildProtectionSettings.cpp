@@ -8,7 +8,7 @@ namespace Brightfold {
 
 std::string BF_RemoteChildProtectionSettings::URL() {
     engine::Engine* e = engine::Engine::current();
-    return e ? engine::ServiceHosts::of(*e).address("app_config") + PATH : std::string();
+    return e ? e->room<engine::ServiceHosts>().address("app_config") + PATH : std::string();
 }
 
 void BF_RemoteChildProtectionSettings::AwakeSingleton() {

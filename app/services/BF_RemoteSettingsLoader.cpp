@@ -67,7 +67,7 @@ engine::Routine BF_RemoteSettingsLoader::download(std::shared_ptr<Core> core, Ca
         co_return;
     }
     core->state = LoadState::Downloading;
-    engine::Network& net = engine::Network::of(*e);
+    engine::Network& net = e->room<engine::Network>();
     engine::WebCall call(net);
     call.get(core->url + helper->GetRemoteWebcallParameters(), net.documentOptions);
     while (!call.done()) co_await engine::nextFrame();

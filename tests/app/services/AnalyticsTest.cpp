@@ -85,7 +85,7 @@ TEST(BFAnalytics, TrackedEventsAreSentAndLogged) {
 
 TEST(BFAnalytics, DisabledServiceSendsAndLogsNothing) {
     testing_support::World w;
-    engine::Analytics::of(w.engine).setEnabled(false);
+    w.engine.room<engine::Analytics>().setEnabled(false);
     engine::LogCapture log;
     BF_Analytics::TrackCustomEvent("E", BF_Analytics::eventData.Clear().AddIntParameter("n", 1));
     BFEngineAnalytics::tagReview(BFEngineAnalytics::BF_CP_SUCCESS);

@@ -213,7 +213,7 @@ TEST(RemoteSettings, ValueObjectsFromText) {
 
 TEST(RemoteSettings, BothDocumentsLiveOnTheAppConfigurationHost) {
     testing_support::World w;
-    ASSERT_FALSE(engine::ServiceHosts::of(w.engine).set("app_config", "http://127.0.0.1:5"));
+    ASSERT_FALSE(w.engine.room<engine::ServiceHosts>().set("app_config", "http://127.0.0.1:5"));
     EXPECT_EQ(BF_RemoteGeneralSettings::URL(), "http://127.0.0.1:5/app-config/config.php");
     EXPECT_EQ(BF_RemoteChildProtectionSettings::URL(),
               "http://127.0.0.1:5/childprotection/childprotection.php");
