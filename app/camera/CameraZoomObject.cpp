@@ -10,7 +10,7 @@ namespace Brightfold {
 using engine::Vec3;
 
 void CameraZoomObject::start() {
-    _camera = engine::Camera::main();
+    if (engine::Engine* e = engine()) _camera = engine::Camera::main(*e);
     initialOffset = offset;
     initialFollowSceneObject = followSceneObject;
 }
@@ -22,7 +22,7 @@ void CameraZoomObject::update() {
     singleTouch = input.touchCount() != 2;
     CameraZoom* zoom = CameraZoom::GetInstance();
     if (!zoom || !zoom->zoomedIn || zoom->disallowFingerDrag) return;
-    engine::Camera* cam = _camera ? _camera.get() : engine::Camera::main();
+    engine::Camera* cam = _camera ? _camera.get() : engine::Camera::main(*e);
     if (input.touchCount() == 1 && cam) {
         const engine::Vec2 p = input.touch(0).position;
         // Taken through the moving camera: the settled target works out to the camera's place at

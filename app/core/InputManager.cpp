@@ -131,11 +131,12 @@ void InputManager::began() {
     wasDrag = false;
     Touched.invoke();
     result.clear();
-    int n = engine::Physics2D::overlapPointNonAlloc(mouseHUDCameraWorldPosition.xy(), result,
+    engine::Engine& e = *engine();  // update() runs a touch only inside an engine
+    int n = engine::Physics2D::overlapPointNonAlloc(e, mouseHUDCameraWorldPosition.xy(), result,
                                                     maxColliders, hudLayer);
     if (n <= 0) {
         result.clear();
-        n = engine::Physics2D::overlapPointNonAlloc(mouseGameCameraWorldPosition.xy(), result,
+        n = engine::Physics2D::overlapPointNonAlloc(e, mouseGameCameraWorldPosition.xy(), result,
                                                     maxColliders,
                                                     engine::Physics2D::kDefaultLayers);
     }

@@ -74,7 +74,9 @@ engine::AudioSource* SimpleSprite::ensureAudioSource() {
 
 engine::Camera* SimpleSprite::mainCamera() const {
     // A camera made after this object started is found at the moment of use.
-    return _camera ? _camera.get() : engine::Camera::main();
+    if (_camera) return _camera.get();
+    engine::Engine* e = engine();
+    return e ? engine::Camera::main(*e) : nullptr;
 }
 
 Vec2 SimpleSprite::fingerScreenPoint() const {

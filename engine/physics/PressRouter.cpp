@@ -22,9 +22,7 @@ void PressRouter::frame() {
         return;
     }
     if (!t || t->phase != TouchPhase::Began) return;
-    // What Camera::main() answers, asked of this engine rather than the current one.
-    GameObject* camObject = engine_.find("Main Camera");
-    Camera* cam = camObject ? camObject->getComponent<Camera>() : nullptr;
+    Camera* cam = Camera::main(engine_);
     if (!cam || !cam->pixelRect().contains(t->position)) return;
     const Vec2 p = cam->screenToWorldPoint(Vec3(t->position)).xy();
     std::vector<Collider2D*> hits;

@@ -99,9 +99,9 @@ std::optional<std::string> artFile(Engine& engine, const std::string& relative) 
 std::optional<std::string> spriteArt(Engine& engine, const std::string& sprite) {
     if (const size_t slash = sprite.find('/'); slash != std::string::npos) {
         const std::string_view ref(sprite);
-        if (engine::SpriteToolkit::collectionIfPresent(ref.substr(0, slash)))
-            return artFile(engine, engine::SpriteToolkit::artFile(ref.substr(0, slash),
-                                                                  ref.substr(slash + 1)));
+        engine::SpriteToolkit& toolkit = engine.room<engine::SpriteToolkit>();
+        if (toolkit.collectionIfPresent(ref.substr(0, slash)))
+            return artFile(engine, toolkit.artFile(ref.substr(0, slash), ref.substr(slash + 1)));
     }
     return artFile(engine, sprite);
 }

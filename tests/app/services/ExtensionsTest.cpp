@@ -77,15 +77,16 @@ namespace {
 
 TEST(WithinFrustum, TestsViewportXAndYOnly) {
     testing_support::World w;
-    EXPECT_FALSE(Brightfold::Vector3Extensions::WithinFrustum({0, 0, 0}));  // no camera at all
+    EXPECT_FALSE(
+        Brightfold::Vector3Extensions::WithinFrustum(w.engine, {0, 0, 0}));  // no camera at all
     auto& cam = w.engine.createObject("Main Camera");
     cam.transform().setPosition({0, 0, -10});
     auto& camera = cam.addComponent<engine::Camera>();
     camera.orthographicSize = 3.84f;
-    EXPECT_TRUE(Brightfold::Vector3Extensions::WithinFrustum({1, 1, 0}));
-    EXPECT_TRUE(Brightfold::Vector3Extensions::WithinFrustum({1, 1, -50}));  // behind it
-    EXPECT_FALSE(Brightfold::Vector3Extensions::WithinFrustum({6, 0, 0}));
-    EXPECT_FALSE(Brightfold::Vector3Extensions::WithinFrustum({0, 4, 0}, &camera));
+    EXPECT_TRUE(Brightfold::Vector3Extensions::WithinFrustum(w.engine, {1, 1, 0}));
+    EXPECT_TRUE(Brightfold::Vector3Extensions::WithinFrustum(w.engine, {1, 1, -50}));  // behind it
+    EXPECT_FALSE(Brightfold::Vector3Extensions::WithinFrustum(w.engine, {6, 0, 0}));
+    EXPECT_FALSE(Brightfold::Vector3Extensions::WithinFrustum(w.engine, {0, 4, 0}, &camera));
 }
 
 }  // namespace
