@@ -9,7 +9,8 @@ namespace Brightfold {
 using engine::Vec3;
 
 void CameraPinchGesture::start() {
-    InputManager* router = InputManager::I();
+    engine::Engine* e = engine();
+    InputManager* router = e ? InputManager::I(*e) : nullptr;
     if (!router) return;
     router_ = router;
     engine::Ref<CameraPinchGesture> self(this);

@@ -6,6 +6,7 @@
 
 #include "app/services/BF_HelperToCommonUtilsAdapter.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ServiceHosts.h"
 #include "engine/resources/Resources.h"
@@ -43,12 +44,11 @@ std::string identity(const char* key, const char* allowedPunctuation) {
 
 }  // namespace
 
-engine::Ref<BF_HelperToCommonUtilsAdapter>& BF_Helper::slot() {
-    static engine::Ref<BF_HelperToCommonUtilsAdapter> instance;
-    return instance;
+engine::Ref<BF_HelperToCommonUtilsAdapter>& BF_Helper::slot(engine::Engine& engine) {
+    return engine.room<engine::InstanceSlot<BF_HelperToCommonUtilsAdapter>>().instance;
 }
 
-BF_HelperToCommonUtilsAdapter* BF_Helper::I() { return slot().get(); }
+BF_HelperToCommonUtilsAdapter* BF_Helper::I(engine::Engine& engine) { return slot(engine).get(); }
 
 std::string BF_Helper::APP_BUNDLE_ID() { return identity("bundle_id", "._"); }
 std::string BF_Helper::APP_ID() { return APP_BUNDLE_ID(); }

@@ -13,31 +13,29 @@
 
 namespace Brightfold {
 
-void BF_HelperToCommonUtilsAdapter::SelfInit() {
-    if (I()) return;
-    engine::Engine* e = engine::Engine::current();
-    if (!e) {
-        engine::Log::error("BF_HelperToCommonUtilsAdapter: no engine to start in");
-        return;
-    }
-    engine::GameObject& obj = e->createObject(OBJECT_NAME);
+void BF_HelperToCommonUtilsAdapter::SelfInit(engine::Engine& engine) {
+    if (I(engine)) return;
+    engine::GameObject& obj = engine.createObject(OBJECT_NAME);
     auto& adapter = obj.addComponent<BF_HelperToCommonUtilsAdapter>();
-    slot() = engine::Ref<BF_HelperToCommonUtilsAdapter>(&adapter);
-    e->dontDestroyOnLoad(obj);
+    slot(engine) = engine::Ref<BF_HelperToCommonUtilsAdapter>(&adapter);
+    engine.dontDestroyOnLoad(obj);
 }
 
 void BF_HelperToCommonUtilsAdapter::awake() {
-    if (I() && I() != this) {  // a second adapter from a scene: the first one stays
-        if (engine::Engine* e = engine()) e->destroy(gameObject());
+    engine::Engine* e = engine();
+    if (!e) return;  // outside an engine there is no adapter to be
+    BF_HelperToCommonUtilsAdapter* held = I(*e);
+    if (held && held != this) {  // a second adapter from a scene: the first one stays
+        e->destroy(gameObject());
         return;
     }
-    slot() = engine::Ref<BF_HelperToCommonUtilsAdapter>(this);
-    if (engine::Engine* e = engine())
-        e->trace().event("first_launch").boolean("first", IsFirstTimeLaunched()).end();
+    slot(*e) = engine::Ref<BF_HelperToCommonUtilsAdapter>(this);
+    e->trace().event("first_launch").boolean("first", IsFirstTimeLaunched()).end();
 }
 
 void BF_HelperToCommonUtilsAdapter::onDestroy() {
-    if (I() == this) slot().reset();
+    engine::Engine* e = engine();
+    if (e && I(*e) == this) slot(*e).reset();
 }
 
 std::string BF_HelperToCommonUtilsAdapter::GetRemoteWebcallParameters() const {
@@ -62,7 +60,8 @@ bool BF_HelperToCommonUtilsAdapter::IsInternetConnectionAvailable() const {
 void BF_HelperToCommonUtilsAdapter::WhenInternetConnectionAvailable(std::function<void()> action,
                                                                     float /*refreshInterval*/,
                                                                     const std::string& id) {
-    if (BF_Connectivity* c = BF_Connectivity::I())
+    engine::Engine* e = engine();
+    if (BF_Connectivity* c = e ? BF_Connectivity::I(*e) : nullptr)
         c->WhenInternetConnectionAvailable(std::move(action), id);
 }
 

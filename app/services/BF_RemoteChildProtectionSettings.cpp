@@ -14,8 +14,8 @@ std::string BF_RemoteChildProtectionSettings::URL() {
 void BF_RemoteChildProtectionSettings::AwakeSingleton() {
     settingsLoader =
         BF_RemoteSettingsLoader(URL(), STORED_SETTINGS_KEY, &BF_ChildProtectionSettingsVO::Check);
-    settingsVO =
-        BF_ChildProtectionSettingsVO::CreateSettingsVOFromJson(settingsLoader.CachedSettingsJSON());
+    settingsVO = BF_ChildProtectionSettingsVO::CreateSettingsVOFromJson(
+        settingsLoader.CachedSettingsJSON(*engine()));
     settingsLoader.LoadJson(*this, [this](const std::string& json) { UpdateSettings(json); });
 }
 

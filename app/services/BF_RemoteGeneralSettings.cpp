@@ -14,7 +14,7 @@ std::string BF_RemoteGeneralSettings::URL() {
 void BF_RemoteGeneralSettings::AwakeSingleton() {
     settingsLoader =
         BF_RemoteSettingsLoader(URL(), STORED_SETTINGS_KEY, &BF_GeneralSettingsVO::Check);
-    UpdateSettings(settingsLoader.CachedSettingsJSON());
+    UpdateSettings(settingsLoader.CachedSettingsJSON(*engine()));
     settingsLoader.LoadJson(*this, [this](const std::string& json) { UpdateSettings(json); });
 }
 

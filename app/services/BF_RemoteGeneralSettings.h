@@ -2,7 +2,7 @@
 // The maker's general remote settings, app-wide: the stored copy applies the moment the
 // singleton exists, a fresh copy once per run when a connection exists.
 //
-//   if (BF_RemoteGeneralSettings::I()->SettingsVO().crosspromo_enabled) ...
+//   if (BF_RemoteGeneralSettings::I(engine)->SettingsVO().crosspromo_enabled) ...
 #include <string>
 
 #include "app/core/EventList.h"

@@ -251,7 +251,7 @@ bool CommonUtils::isInternetConnectionAvailable() {
     // Once quitting, the monitor answers none: ask nothing, so nothing is logged.
     engine::Engine* e = engine::Engine::current();
     if (!e || e->quitRequested()) return false;
-    BF_Connectivity* c = BF_Connectivity::I();
+    BF_Connectivity* c = BF_Connectivity::I(*e);
     return c && c->IsInternetConnectionAvailable();
 }
 

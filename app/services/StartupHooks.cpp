@@ -15,10 +15,10 @@ void runStartupHooks(engine::Engine& engine) {
     if (!settingsFile.empty())
         engine.room<engine::Analytics>().setDataFolder(settingsFile.parent_path());
     // The adapter first: the settings' downloads reach the monitor through it.
-    BF_HelperToCommonUtilsAdapter::SelfInit();
-    BF_Connectivity::I();
-    BF_RemoteGeneralSettings::I();
-    BF_RemoteChildProtectionSettings::I();
+    BF_HelperToCommonUtilsAdapter::SelfInit(engine);
+    BF_Connectivity::I(engine);
+    BF_RemoteGeneralSettings::I(engine);
+    BF_RemoteChildProtectionSettings::I(engine);
 }
 
 }  // namespace Brightfold

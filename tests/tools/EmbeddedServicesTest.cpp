@@ -35,10 +35,10 @@ TEST(EmbeddedServices, StartUpConnectsAndStoresBothDocuments) {
 
     Brightfold::runStartupHooks(w.engine);
     auto& web = w.engine.room<engine::Network>().web();
-    auto stored = [] {
-        return Brightfold::BF_RemoteGeneralSettings::I()->settingsLoader.State() ==
+    auto stored = [&] {
+        return Brightfold::BF_RemoteGeneralSettings::I(w.engine)->settingsLoader.State() ==
                    LoadState::Stored &&
-               Brightfold::BF_RemoteChildProtectionSettings::I()->settingsLoader.State() ==
+               Brightfold::BF_RemoteChildProtectionSettings::I(w.engine)->settingsLoader.State() ==
                    LoadState::Stored;
     };
     for (int i = 0; i < 3000 && !stored(); ++i) {

@@ -234,10 +234,10 @@ TEST(CommonUtilsTest, RealSecondsWaitIgnoresTimeScale) {
 
 TEST(CommonUtilsTest, CommonUtilsIsALazySingleton) {
     World w;
-    CommonUtils* utils = CommonUtils::I();
+    CommonUtils* utils = CommonUtils::I(w.engine);
     ASSERT_NE(utils, nullptr);
     EXPECT_EQ(utils->gameObject().name(), "Brightfold.CommonUtils");
-    EXPECT_EQ(CommonUtils::I(), utils);
+    EXPECT_EQ(CommonUtils::I(w.engine), utils);
 }
 
 }  // namespace
