@@ -31,10 +31,8 @@ namespace {
 int whole(float v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
 
-int BF_IPhoneXController::deviceOrientation() {
-    engine::Engine* e = engine::Engine::current();
-    if (!e) return 0;
-    const std::string& o = e->device().orientation;
+int BF_IPhoneXController::deviceOrientation(engine::Engine& engine) {
+    const std::string& o = engine.device().orientation;
     if (o == "Portrait") return PORTRAIT;
     if (o == "PortraitUpsideDown") return PORTRAIT_UPSIDE_DOWN;
     if (o == "LandscapeLeft") return LANDSCAPE_LEFT;
@@ -42,7 +40,9 @@ int BF_IPhoneXController::deviceOrientation() {
     return 0;
 }
 
-void BF_IPhoneXController::awake() { currentOrientation = deviceOrientation(); }
+void BF_IPhoneXController::awake() {
+    if (engine::Engine* e = engine()) currentOrientation = deviceOrientation(*e);
+}
 
 void BF_IPhoneXController::start() {
     engine::Engine* e = engine();
@@ -53,7 +53,7 @@ void BF_IPhoneXController::start() {
     BF_EventManager::StartListening(
         ORIENTATION_CHANGED,
         [this](engine::Object*) {
-            currentOrientation = deviceOrientation();
+            currentOrientation = deviceOrientation(*engine());
             applyChanges();
         },
         this);
@@ -88,7 +88,7 @@ void BF_IPhoneXController::rememberOrigin() {
 }
 
 void BF_IPhoneXController::checkOrientation() {
-    const int now = deviceOrientation();
+    const int now = deviceOrientation(*engine());
     if (now == currentOrientation) return;
     currentOrientation = now;
     applyChanges();
@@ -96,7 +96,8 @@ void BF_IPhoneXController::checkOrientation() {
 
 void BF_IPhoneXController::applyChanges() {
     auto* rect = gameObject().getComponent<engine::RectTransform>();
-    if (!rect || !CommonUtils::IsiPhoneX()) return;
+    engine::Engine* e = engine();
+    if (!rect || !e || !CommonUtils::IsiPhoneX(*e)) return;
     auto* layout = gameObject().getComponent<engine::LayoutGroup>();
     const engine::RectOffset& o = originPadding;
     switch (changeType) {

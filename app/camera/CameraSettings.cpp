@@ -22,10 +22,13 @@ void CameraSettings::SetupScreen() {
         engine::Log::warning(gameObject().path() + ": CameraSettings: no camera on the object");
         return;
     }
-    const float w = CommonUtils::getCurrentWideScreenScale();
+    engine::Engine* e = engine();
+    if (!e) return;
+    const float w = CommonUtils::getCurrentWideScreenScale(*e);
     const float size = engine::lerp(NORMAL_CAMERA_SIZE, WIDESCREEN_CAMERA_SIZE, w);
-    const bool gameScene = CommonUtils::isScene("FarmScene") ||
-                           CommonUtils::isScene("FieldsScene") || CommonUtils::isScene("BarnScene");
+    const bool gameScene = CommonUtils::isScene(*e, "FarmScene") ||
+                           CommonUtils::isScene(*e, "FieldsScene") ||
+                           CommonUtils::isScene(*e, "BarnScene");
     const Vec2 offset = gameScene ? Vec2{0, engine::lerp(0, cameraYOffsetPosition, w)} : Vec2{};
     CameraPositionOffset = offset;
     camera->orthographicSize = size;

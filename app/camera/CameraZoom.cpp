@@ -45,7 +45,8 @@ void CameraZoom::awake() {
 }
 
 void CameraZoom::start() {
-    const float wide = CommonUtils::getCurrentWideScreenScale();
+    engine::Engine* e = engine();
+    const float wide = e ? CommonUtils::getCurrentWideScreenScale(*e) : 0.f;
     CAMERA_BORDER_X = engine::lerp(3.4f, 2.55f, wide);
     CAMERA_BORDER_Y = engine::lerp(1.95f, 2.f, wide);
     engine::GameObject* button = closeButton.get();

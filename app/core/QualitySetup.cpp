@@ -10,7 +10,7 @@ void QualitySetup::awake() {
     engine::Engine* e = engine();
     if (!e) return;
     engine::SpriteToolkit& toolkit = e->room<engine::SpriteToolkit>();
-    if (CommonUtils::isHighResolutionDevice()) {
+    if (CommonUtils::isHighResolutionDevice(*e)) {
         toolkit.setAssetPlatform("2x");
         e->setTargetFrameRate(60);
     } else {

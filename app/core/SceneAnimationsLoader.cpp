@@ -90,7 +90,7 @@ engine::Routine SceneAnimationsLoader::reactivate() {
             if (GameSettings::settingSoundIsOn() && activationObjects[i])
                 sprite->playSound("plopp", std::string("General"));
         }
-        co_await CommonUtils::WaitForRealSeconds(loadingSpeed);
+        co_await CommonUtils::WaitForRealSeconds(*engine(), loadingSpeed);
     }
     for (auto& p : activationTimeLinePolicies)
         if (p) p->setEnabled(true);

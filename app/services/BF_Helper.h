@@ -19,11 +19,11 @@ public:
     static BF_HelperToCommonUtilsAdapter* I(engine::Engine& engine);
 
     // The app's bundle identifier, both (e.g. "com.brightfold.farmbook").
-    static std::string APP_ID();
-    static std::string APP_BUNDLE_ID();
+    static std::string APP_ID(engine::Engine& engine);
+    static std::string APP_BUNDLE_ID(engine::Engine& engine);
     // The app's numeric store identifier and the store the build targets.
-    static std::string STORE_APP_ID();
-    static std::string TARGET_STORE();
+    static std::string STORE_APP_ID(engine::Engine& engine);
+    static std::string TARGET_STORE(engine::Engine& engine);
 
     virtual std::string GetRemoteWebcallParameters() const = 0;
     virtual bool ReceivedResponseError(const engine::WebResult& response) const = 0;

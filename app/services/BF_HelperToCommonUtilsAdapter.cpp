@@ -38,23 +38,36 @@ void BF_HelperToCommonUtilsAdapter::onDestroy() {
     if (e && I(*e) == this) slot(*e).reset();
 }
 
+// Every answer comes from the adapter's own engine; outside one it is empty, false or 0.
+
 std::string BF_HelperToCommonUtilsAdapter::GetRemoteWebcallParameters() const {
-    return CommonUtils::getRemoteWebcallParameters();
+    engine::Engine* e = engine();
+    return e ? CommonUtils::getRemoteWebcallParameters(*e) : std::string();
 }
 
 bool BF_HelperToCommonUtilsAdapter::ReceivedResponseError(const engine::WebResult& r) const {
-    return CommonUtils::receivedResponseError(r);
+    engine::Engine* e = engine();
+    return !e || CommonUtils::receivedResponseError(*e, r);
 }
 
-bool BF_HelperToCommonUtilsAdapter::IsAndroid() const { return CommonUtils::isAndroid(); }
-bool BF_HelperToCommonUtilsAdapter::IsiPhoneX() const { return CommonUtils::IsiPhoneX(); }
+bool BF_HelperToCommonUtilsAdapter::IsAndroid() const {
+    engine::Engine* e = engine();
+    return e && CommonUtils::isAndroid(*e);
+}
+
+bool BF_HelperToCommonUtilsAdapter::IsiPhoneX() const {
+    engine::Engine* e = engine();
+    return e && CommonUtils::IsiPhoneX(*e);
+}
 
 bool BF_HelperToCommonUtilsAdapter::FilterInstalledApps(const std::string& appScheme) const {
-    return CommonUtils::filterInstalledApps(appScheme);
+    engine::Engine* e = engine();
+    return e && CommonUtils::filterInstalledApps(*e, appScheme);
 }
 
 bool BF_HelperToCommonUtilsAdapter::IsInternetConnectionAvailable() const {
-    return CommonUtils::isInternetConnectionAvailable();
+    engine::Engine* e = engine();
+    return e && CommonUtils::isInternetConnectionAvailable(*e);
 }
 
 void BF_HelperToCommonUtilsAdapter::WhenInternetConnectionAvailable(std::function<void()> action,
@@ -66,16 +79,23 @@ void BF_HelperToCommonUtilsAdapter::WhenInternetConnectionAvailable(std::functio
 }
 
 std::string BF_HelperToCommonUtilsAdapter::GetLanguageCode() const {
-    return LanguageCodes::getLanguageCode();
+    engine::Engine* e = engine();
+    return e ? LanguageCodes::getLanguageCode(*e) : std::string();
 }
+
 std::string BF_HelperToCommonUtilsAdapter::GetLanguage() const {
-    return LanguageCodes::getLanguage();
+    engine::Engine* e = engine();
+    return e ? LanguageCodes::getLanguage(*e) : std::string();
 }
+
 std::string BF_HelperToCommonUtilsAdapter::GetCountryCode() const {
-    return LanguageCodes::getCountryCode();
+    engine::Engine* e = engine();
+    return e ? LanguageCodes::getCountryCode(*e) : std::string();
 }
+
 int BF_HelperToCommonUtilsAdapter::GetAndroidAPILevel() const {
-    return CommonUtils::getAndroidAPILevel();
+    engine::Engine* e = engine();
+    return e ? CommonUtils::getAndroidAPILevel(*e) : 0;
 }
 
 bool BF_HelperToCommonUtilsAdapter::IsFirstTimeLaunched() const {

@@ -18,7 +18,7 @@ public:
     static constexpr const char* PATH = "/app-config/config.php";
     static constexpr const char* STORED_SETTINGS_KEY = "cached_remote_settings_json";
     // The endpoint on the "app_config" host.
-    static std::string URL();
+    static std::string URL(engine::Engine& engine);
 
     const BF_GeneralSettingsVO& SettingsVO() const { return settingsVO; }
     EventList<const BF_GeneralSettingsVO&> OnUpdateSettings;

@@ -44,12 +44,6 @@ constexpr float kFourByThree = 1.3333334f;
 constexpr float kSixteenByNine = 1.7777778f;
 constexpr float kTallPhone = 2.164251f;
 
-const engine::DeviceProfile& device() {
-    static const engine::DeviceProfile fallback;
-    engine::Engine* e = engine::Engine::current();
-    return e ? e->device() : fallback;
-}
-
 float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
 
 // The names at first..count-1 of one of the sprite's lists.
@@ -94,22 +88,34 @@ CommonUtils::Histories& CommonUtils::histories(engine::Engine& engine) {
     return engine.room<Histories>();
 }
 
-float CommonUtils::getScreenAspectRatio() { return device().aspectRatio(); }
-
-float CommonUtils::getCurrentWideScreenScale() {
-    return clamp01((getScreenAspectRatio() - kFourByThree) / 0.44444442f);
+float CommonUtils::getScreenAspectRatio(engine::Engine& engine) {
+    return engine.device().aspectRatio();
 }
 
-float CommonUtils::getCurrentIPhoneXScale() {
-    return clamp01((getScreenAspectRatio() - kSixteenByNine) / 0.3864733f);
+float CommonUtils::getCurrentWideScreenScale(engine::Engine& engine) {
+    return clamp01((getScreenAspectRatio(engine) - kFourByThree) / 0.44444442f);
 }
 
-bool CommonUtils::IsiPhoneX() { return getScreenAspectRatio() >= kTallPhone; }
-bool CommonUtils::isWideScreen() { return getScreenAspectRatio() >= kSixteenByNine; }
-bool CommonUtils::isPhoneDevice() { return isWideScreen(); }
-bool CommonUtils::isHighResolutionDevice() { return isAndroid() && device().dpi >= 240; }
-bool CommonUtils::isAndroid() { return device().platform == "Android"; }
-int CommonUtils::getAndroidAPILevel() { return isAndroid() ? device().androidApiLevel : 0; }
+float CommonUtils::getCurrentIPhoneXScale(engine::Engine& engine) {
+    return clamp01((getScreenAspectRatio(engine) - kSixteenByNine) / 0.3864733f);
+}
+
+bool CommonUtils::IsiPhoneX(engine::Engine& engine) {
+    return getScreenAspectRatio(engine) >= kTallPhone;
+}
+bool CommonUtils::isWideScreen(engine::Engine& engine) {
+    return getScreenAspectRatio(engine) >= kSixteenByNine;
+}
+bool CommonUtils::isPhoneDevice(engine::Engine& engine) { return isWideScreen(engine); }
+bool CommonUtils::isHighResolutionDevice(engine::Engine& engine) {
+    return isAndroid(engine) && engine.device().dpi >= 240;
+}
+bool CommonUtils::isAndroid(engine::Engine& engine) {
+    return engine.device().platform == "Android";
+}
+int CommonUtils::getAndroidAPILevel(engine::Engine& engine) {
+    return isAndroid(engine) ? engine.device().androidApiLevel : 0;
+}
 
 int CommonUtils::getRandomNumber(engine::Engine& engine, int from, int to) {
     // The generator excludes its upper bound.
@@ -169,10 +175,9 @@ engine::TextMesh* CommonUtils::findChildTextMesh(const engine::GameObject* objec
     return nullptr;
 }
 
-SimpleSprite* CommonUtils::resolveSprite(std::string_view descriptorID) {
-    engine::Engine* e = engine::Engine::current();
-    if (!e || descriptorID.empty()) return nullptr;
-    engine::GameObject* obj = e->find(descriptorID);
+SimpleSprite* CommonUtils::resolveSprite(engine::Engine& engine, std::string_view descriptorID) {
+    if (descriptorID.empty()) return nullptr;
+    engine::GameObject* obj = engine.find(descriptorID);
     return obj ? obj->getComponent<SimpleSprite>() : nullptr;
 }
 
@@ -180,18 +185,14 @@ engine::Color CommonUtils::hexColor(float r, float g, float b, float a) {
     return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
 }
 
-bool CommonUtils::isScene(std::string_view scene) {
-    engine::Engine* e = engine::Engine::current();
-    return e && e->sceneName() == scene;
+bool CommonUtils::isScene(engine::Engine& engine, std::string_view scene) {
+    return engine.sceneName() == scene;
 }
 
-engine::Routine CommonUtils::WaitForRealSeconds(float time) {
+engine::Routine CommonUtils::WaitForRealSeconds(engine::Engine& engine, float time) {
     co_await engine::endOfFrame();
-    engine::Engine* e = engine::Engine::current();
-    if (!e) co_return;
-    const double mark = e->realtimeSinceStartup();
-    while ((e = engine::Engine::current()) && e->realtimeSinceStartup() < mark + time)
-        co_await engine::nextFrame();
+    const double mark = engine.realtimeSinceStartup();
+    while (engine.realtimeSinceStartup() < mark + time) co_await engine::nextFrame();
 }
 
 namespace {
@@ -218,55 +219,62 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
         text.replace(at, from.size(), to);
 }
 
-std::string resolveStoreLink(std::string link) {
-    std::string country = LanguageCodes::getCountryCode();
+std::string resolveStoreLink(engine::Engine& engine, std::string link) {
+    std::string country = LanguageCodes::getCountryCode(engine);
     for (char& c : country) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    replaceAll(link, CommonUtils::APP_ID, BF_Helper::APP_BUNDLE_ID());
+    replaceAll(link, CommonUtils::APP_ID, BF_Helper::APP_BUNDLE_ID(engine));
     replaceAll(link, CommonUtils::COUNTRY_CODE, queryValue(country));
     return link;
 }
 
 }  // namespace
 
-std::string CommonUtils::getRemoteWebcallParameters() {
-    std::string model = device().model;
+std::string CommonUtils::getRemoteWebcallParameters(engine::Engine& engine) {
+    std::string model = engine.device().model;
     std::replace(model.begin(), model.end(), ' ', '-');
-    return "?bundle-id=" + queryValue(BF_Helper::APP_BUNDLE_ID()) +
-           "&app-id=" + queryValue(BF_Helper::STORE_APP_ID()) +
-           "&lang=" + queryValue(LanguageCodes::getLanguageCode()) +
-           "&country=" + queryValue(LanguageCodes::getCountryCode()) +
-           "&target-store=" + queryValue(BF_Helper::TARGET_STORE()) + "&model=" + queryValue(model);
+    return "?bundle-id=" + queryValue(BF_Helper::APP_BUNDLE_ID(engine)) +
+           "&app-id=" + queryValue(BF_Helper::STORE_APP_ID(engine)) +
+           "&lang=" + queryValue(LanguageCodes::getLanguageCode(engine)) +
+           "&country=" + queryValue(LanguageCodes::getCountryCode(engine)) +
+           "&target-store=" + queryValue(BF_Helper::TARGET_STORE(engine)) +
+           "&model=" + queryValue(model);
 }
 
-bool CommonUtils::receivedResponseError(const engine::WebResult& response) {
+bool CommonUtils::receivedResponseError(engine::Engine& engine, const engine::WebResult& response) {
     if (!response.error.empty()) return true;
-    if (!isInternetConnectionAvailable()) return true;
+    if (!isInternetConnectionAvailable(engine)) return true;
     const std::string& body = response.body;
     if (body.find("<Error>") != std::string::npos && body.find("</Error>") != std::string::npos)
         return true;
     return body.empty();
 }
 
-bool CommonUtils::isInternetConnectionAvailable() {
+bool CommonUtils::isInternetConnectionAvailable(engine::Engine& engine) {
     // Once quitting, the monitor answers none: ask nothing, so nothing is logged.
-    engine::Engine* e = engine::Engine::current();
-    if (!e || e->quitRequested()) return false;
-    BF_Connectivity* c = BF_Connectivity::I(*e);
+    if (engine.quitRequested()) return false;
+    BF_Connectivity* c = BF_Connectivity::I(engine);
     return c && c->IsInternetConnectionAvailable();
 }
 
-std::string CommonUtils::resolveAppStoreLink() { return resolveStoreLink(APP_STORE_LINK); }
-
-std::string CommonUtils::resolveAppStoreReviewLink() {
-    return resolveStoreLink(APP_STORE_REVIEW_LINK);
+std::string CommonUtils::resolveAppStoreLink(engine::Engine& engine) {
+    return resolveStoreLink(engine, APP_STORE_LINK);
 }
 
-bool CommonUtils::filterInstalledApps(std::string_view appScheme) {
-    return isAndroid() && CommonUtils_Android::_filterInstalledApps(appScheme);
+std::string CommonUtils::resolveAppStoreReviewLink(engine::Engine& engine) {
+    return resolveStoreLink(engine, APP_STORE_REVIEW_LINK);
 }
 
-bool CommonUtils::playVideoFromURL(std::string_view videoURL) {
-    return isAndroid() && CommonUtils_Android::_playVideoFromURL(videoURL);
+bool CommonUtils::filterInstalledApps(engine::Engine& engine, std::string_view appScheme) {
+    return isAndroid(engine) && CommonUtils_Android::_filterInstalledApps(engine, appScheme);
+}
+
+bool CommonUtils::playVideoFromURL(engine::Engine& engine, std::string_view videoURL) {
+    return isAndroid(engine) && CommonUtils_Android::_playVideoFromURL(engine, videoURL);
+}
+
+bool CommonUtils::connected() const {
+    engine::Engine* e = engine();
+    return e && isInternetConnectionAvailable(*e);
 }
 
 void CommonUtils::WhenInternetConnectionAvailable(std::function<void()> action,
@@ -276,7 +284,7 @@ void CommonUtils::WhenInternetConnectionAvailable(std::function<void()> action,
         WaitForConnectionCoByID.erase(it);
     }
     if (!action) return;
-    if (isInternetConnectionAvailable()) {
+    if (connected()) {
         action();
         return;
     }
@@ -287,7 +295,7 @@ void CommonUtils::WhenInternetConnectionAvailable(std::function<void()> action,
 
 engine::Routine CommonUtils::waitForConnection(std::function<void()> action, float refreshInterval,
                                                std::string id) {
-    while (!isInternetConnectionAvailable()) co_await engine::realSeconds(refreshInterval);
+    while (!connected()) co_await engine::realSeconds(refreshInterval);
     if (!id.empty()) WaitForConnectionCoByID.erase(id);
     action();
 }

@@ -46,11 +46,11 @@ TEST(CommonUtilsTest, ScreenShapeFollowsTheAspectRatio) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         w.engine.device().setScreen(c.width, c.height);
-        EXPECT_NEAR(CommonUtils::getCurrentWideScreenScale(), c.wide, 1e-3f);
-        EXPECT_NEAR(CommonUtils::getCurrentIPhoneXScale(), c.tall, 1e-3f);
-        EXPECT_EQ(CommonUtils::isWideScreen(), c.isWide);
-        EXPECT_EQ(CommonUtils::isPhoneDevice(), c.isWide);
-        EXPECT_EQ(CommonUtils::IsiPhoneX(), c.isTall);
+        EXPECT_NEAR(CommonUtils::getCurrentWideScreenScale(w.engine), c.wide, 1e-3f);
+        EXPECT_NEAR(CommonUtils::getCurrentIPhoneXScale(w.engine), c.tall, 1e-3f);
+        EXPECT_EQ(CommonUtils::isWideScreen(w.engine), c.isWide);
+        EXPECT_EQ(CommonUtils::isPhoneDevice(w.engine), c.isWide);
+        EXPECT_EQ(CommonUtils::IsiPhoneX(w.engine), c.isTall);
     }
 }
 
@@ -60,16 +60,16 @@ TEST(CommonUtilsTest, PlatformTestsReadTheDevice) {
     d.platform = "Android";
     d.androidApiLevel = 31;
     d.dpi = 240;
-    EXPECT_TRUE(CommonUtils::isAndroid());
-    EXPECT_TRUE(CommonUtils::isHighResolutionDevice());
-    EXPECT_EQ(CommonUtils::getAndroidAPILevel(), 31);
+    EXPECT_TRUE(CommonUtils::isAndroid(w.engine));
+    EXPECT_TRUE(CommonUtils::isHighResolutionDevice(w.engine));
+    EXPECT_EQ(CommonUtils::getAndroidAPILevel(w.engine), 31);
     d.dpi = 239;
-    EXPECT_FALSE(CommonUtils::isHighResolutionDevice());
+    EXPECT_FALSE(CommonUtils::isHighResolutionDevice(w.engine));
     d.platform = "Desktop";
     d.dpi = 320;
-    EXPECT_FALSE(CommonUtils::isAndroid());
-    EXPECT_FALSE(CommonUtils::isHighResolutionDevice());
-    EXPECT_EQ(CommonUtils::getAndroidAPILevel(), 0);
+    EXPECT_FALSE(CommonUtils::isAndroid(w.engine));
+    EXPECT_FALSE(CommonUtils::isHighResolutionDevice(w.engine));
+    EXPECT_EQ(CommonUtils::getAndroidAPILevel(w.engine), 0);
     EXPECT_FALSE(CommonUtils::isIPad() || CommonUtils::isIPhone() ||
                  CommonUtils::is35inchDisplay());
 }
@@ -191,10 +191,10 @@ TEST(CommonUtilsTest, LookupsFindTextMeshAndSprite) {
 
     auto& pig = makeSprite(w.engine, "farm_pig_sprite", animations({"a"}));
     w.frames(1);
-    EXPECT_EQ(CommonUtils::resolveSprite("farm_pig_sprite"), &pig);
-    EXPECT_EQ(CommonUtils::resolveSprite("button"), nullptr);
-    EXPECT_EQ(CommonUtils::resolveSprite("nobody"), nullptr);
-    EXPECT_EQ(CommonUtils::resolveSprite(""), nullptr);
+    EXPECT_EQ(CommonUtils::resolveSprite(w.engine, "farm_pig_sprite"), &pig);
+    EXPECT_EQ(CommonUtils::resolveSprite(w.engine, "button"), nullptr);
+    EXPECT_EQ(CommonUtils::resolveSprite(w.engine, "nobody"), nullptr);
+    EXPECT_EQ(CommonUtils::resolveSprite(w.engine, ""), nullptr);
 }
 
 TEST(CommonUtilsTest, ColoursAndSceneName) {
@@ -210,12 +210,12 @@ TEST(CommonUtilsTest, ColoursAndSceneName) {
 
     World w{kFixtures};
     ASSERT_TRUE(w.engine.loadSceneNow("Empty"));
-    EXPECT_TRUE(CommonUtils::isScene("Empty"));
-    EXPECT_FALSE(CommonUtils::isScene("FarmScene"));
+    EXPECT_TRUE(CommonUtils::isScene(w.engine, "Empty"));
+    EXPECT_FALSE(CommonUtils::isScene(w.engine, "FarmScene"));
 }
 
-engine::Routine waitThenMark(float s, bool* done) {
-    co_await CommonUtils::WaitForRealSeconds(s);
+engine::Routine waitThenMark(engine::Engine& engine, float s, bool* done) {
+    co_await CommonUtils::WaitForRealSeconds(engine, s);
     *done = true;
 }
 
@@ -224,7 +224,7 @@ TEST(CommonUtilsTest, RealSecondsWaitIgnoresTimeScale) {
     w.engine.setTimeScale(0);
     bool done = false;
     auto& host = w.engine.createObject("host").addComponent<engine::Component>();
-    host.startRoutine(waitThenMark(0.5f, &done));
+    host.startRoutine(waitThenMark(w.engine, 0.5f, &done));
     w.frames(30);  // the mark is taken at the end of the first frame
     EXPECT_FALSE(done);
     w.frames(2);

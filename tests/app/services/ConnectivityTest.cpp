@@ -204,7 +204,8 @@ TEST(Connectivity, PingHostFollowsTheCountry) {
                                                           {"US", "ping.test"},
                                                           {"", "ping.test"}}) {
         s.w.engine.device().countryCode = country;
-        EXPECT_EQ(Brightfold::BF_ConnectitivyCheckerPing::GetPingAddress(), host) << country;
+        EXPECT_EQ(Brightfold::BF_ConnectitivyCheckerPing::GetPingAddress(s.w.engine), host)
+            << country;
     }
 }
 

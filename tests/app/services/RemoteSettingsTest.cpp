@@ -220,8 +220,8 @@ TEST(RemoteSettings, ValueObjectsFromText) {
 TEST(RemoteSettings, BothDocumentsLiveOnTheAppConfigurationHost) {
     testing_support::World w;
     ASSERT_FALSE(w.engine.room<engine::ServiceHosts>().set("app_config", "http://127.0.0.1:5"));
-    EXPECT_EQ(BF_RemoteGeneralSettings::URL(), "http://127.0.0.1:5/app-config/config.php");
-    EXPECT_EQ(BF_RemoteChildProtectionSettings::URL(),
+    EXPECT_EQ(BF_RemoteGeneralSettings::URL(w.engine), "http://127.0.0.1:5/app-config/config.php");
+    EXPECT_EQ(BF_RemoteChildProtectionSettings::URL(w.engine),
               "http://127.0.0.1:5/childprotection/childprotection.php");
 }
 

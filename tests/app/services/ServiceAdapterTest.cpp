@@ -36,13 +36,13 @@ TEST(ServiceAdapter, WebcallParametersCarryTheDeviceInOrder) {
     d.languageTag = "de-DE";
     d.countryCode = "DE";
     d.model = "Galaxy Tab A";
-    EXPECT_EQ(CommonUtils::getRemoteWebcallParameters(),
+    EXPECT_EQ(CommonUtils::getRemoteWebcallParameters(w.engine),
               "?bundle-id=com.brightfold.farmbook&app-id=1000000001&lang=de&country=DE"
               "&target-store=GooglePlay&model=Galaxy-Tab-A");
     // Device texts cannot add parameters or break the address.
     d.model = "Tab&x=1 #2";
     d.countryCode = "D E";
-    const std::string query = CommonUtils::getRemoteWebcallParameters();
+    const std::string query = CommonUtils::getRemoteWebcallParameters(w.engine);
     EXPECT_NE(query.find("&country=D%20E&"), std::string::npos) << query;
     EXPECT_NE(query.find("&model=Tab%26x%3D1-%232"), std::string::npos) << query;
 }
@@ -101,11 +101,13 @@ TEST(ServiceAdapter, AnswersForwardedAndItsOwn) {
     EXPECT_EQ(h->GetLanguageCode(), "fr");
     EXPECT_TRUE(h->FilterInstalledApps("com.example.pondpals"));
     EXPECT_FALSE(h->FilterInstalledApps("com.example.other"));
-    EXPECT_EQ(BF_Helper::APP_ID(), BF_Helper::APP_BUNDLE_ID());
-    EXPECT_EQ(CommonUtils::resolveAppStoreLink(), "market://details?id=com.brightfold.farmbook");
-    EXPECT_EQ(CommonUtils::resolveAppStoreReviewLink(), CommonUtils::resolveAppStoreLink());
+    EXPECT_EQ(BF_Helper::APP_ID(w.engine), BF_Helper::APP_BUNDLE_ID(w.engine));
+    EXPECT_EQ(CommonUtils::resolveAppStoreLink(w.engine),
+              "market://details?id=com.brightfold.farmbook");
+    EXPECT_EQ(CommonUtils::resolveAppStoreReviewLink(w.engine),
+              CommonUtils::resolveAppStoreLink(w.engine));
     w.engine.device().platform = "Desktop";
-    EXPECT_FALSE(CommonUtils::filterInstalledApps("com.example.pondpals"));
+    EXPECT_FALSE(CommonUtils::filterInstalledApps(w.engine, "com.example.pondpals"));
 }
 
 // A settings folder that outlives one run of the app.
