@@ -2,6 +2,7 @@
 
 #include "app/audio/StoredKeys.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Ref.h"
 #include "engine/storage/SettingsStore.h"
 
@@ -9,11 +10,9 @@ namespace Brightfold {
 
 namespace {
 
-// Kept per engine, so two engines in one process share no music object.
-struct GameMusicInstance {
-    explicit GameMusicInstance(engine::Engine&) {}
-    engine::Ref<GameMusic> music;
-};
+engine::Ref<GameMusic>& instance(engine::Engine& engine) {
+    return engine.room<engine::InstanceSlot<GameMusic>>().instance;
+}
 
 void applyStartupSwitches(engine::SettingsStore& settings) {
     if (settings.getString(StoredKeys::IS_MUSIC_ON).empty())
@@ -24,21 +23,17 @@ void applyStartupSwitches(engine::SettingsStore& settings) {
 
 }  // namespace
 
-GameMusic* GameMusic::GetInstance() {
-    engine::Engine* e = engine::Engine::current();
-    GameMusicInstance* slot = e ? e->findRoom<GameMusicInstance>() : nullptr;
-    return slot ? slot->music.get() : nullptr;
-}
+GameMusic* GameMusic::GetInstance(engine::Engine& engine) { return instance(engine).get(); }
 
 void GameMusic::awake() {
     engine::Engine* e = engine();
     if (!e) return;
-    GameMusicInstance& slot = e->room<GameMusicInstance>();
-    if (GameMusic* held = slot.music.get(); held && held != this) {
+    engine::Ref<GameMusic>& held = instance(*e);
+    if (held && held != this) {
         e->destroy(gameObject());
         return;
     }
-    slot.music = this;
+    held = this;
     e->dontDestroyOnLoad(gameObject());
     applyStartupSwitches(e->settings());
 }

@@ -9,8 +9,8 @@ namespace Brightfold {
 
 class GameMusic : public engine::Component {
 public:
-    // The instance of the running engine, or null.
-    static GameMusic* GetInstance();
+    // The engine's instance, or null.
+    static GameMusic* GetInstance(engine::Engine& engine);
 
     void awake() override;
 };

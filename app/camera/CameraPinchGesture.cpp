@@ -31,7 +31,8 @@ void CameraPinchGesture::twoFingerTouch(Vec3 first, Vec3 second, bool landed) {
         fingerTwoStart = second.xy();
         startDelta = distance;
     }
-    CameraZoom* zoom = CameraZoom::GetInstance();
+    engine::Engine* e = engine();
+    CameraZoom* zoom = e ? CameraZoom::GetInstance(*e) : nullptr;
     if (!zoom) return;
     const float d = distance - startDelta;
     if (d < -PINCH_DISTANCE && zoom->zoomedIn) {

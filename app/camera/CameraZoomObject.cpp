@@ -20,7 +20,7 @@ void CameraZoomObject::update() {
     if (!e) return;
     const engine::Input& input = e->input();
     singleTouch = input.touchCount() != 2;
-    CameraZoom* zoom = CameraZoom::GetInstance();
+    CameraZoom* zoom = CameraZoom::GetInstance(*e);
     if (!zoom || !zoom->zoomedIn || zoom->disallowFingerDrag) return;
     engine::Camera* cam = _camera ? _camera.get() : engine::Camera::main(*e);
     if (input.touchCount() == 1 && cam) {
@@ -42,7 +42,8 @@ void CameraZoomObject::zoomIn() {
         block = false;
         return;
     }
-    if (CameraZoom* zoom = CameraZoom::GetInstance()) zoom->zoom(this, true);
+    engine::Engine* e = engine();
+    if (CameraZoom* zoom = e ? CameraZoom::GetInstance(*e) : nullptr) zoom->zoom(this, true);
 }
 
 void CameraZoomObject::setNewFollowSceneObject(const std::string& name) {

@@ -87,7 +87,7 @@ engine::Routine SceneAnimationsLoader::reactivate() {
         o->setActive(true);
         if (SimpleSprite* sprite = o->getComponent<SimpleSprite>()) {
             co_await engine::endOfFrame();
-            if (GameSettings::settingSoundIsOn() && activationObjects[i])
+            if (GameSettings::settingSoundIsOn(*engine()) && activationObjects[i])
                 sprite->playSound("plopp", std::string("General"));
         }
         co_await CommonUtils::WaitForRealSeconds(*engine(), loadingSpeed);

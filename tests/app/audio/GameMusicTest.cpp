@@ -53,11 +53,11 @@ TEST(GameMusicStartUp, OnlyTheFirstMusicObjectRulesAndItOutlivesSceneLoads) {
     w.engine.settings().setString(StoredKeys::IS_SOUND_ON, "off");  // switched off since
     engine::Ref<GameMusic> second = &addMusic(w.engine);            // its scene loads again
     EXPECT_EQ(w.engine.settings().getString(StoredKeys::IS_SOUND_ON), "off");
-    EXPECT_EQ(GameMusic::GetInstance(), &first);
+    EXPECT_EQ(GameMusic::GetInstance(w.engine), &first);
     w.frames(1);
     EXPECT_FALSE(second);
     ASSERT_TRUE(w.engine.loadSceneNow("FarmScene"));
-    EXPECT_EQ(GameMusic::GetInstance(), &first);
+    EXPECT_EQ(GameMusic::GetInstance(w.engine), &first);
     EXPECT_EQ(w.engine.find("GameMusic"), &first.gameObject());
 }
 
