@@ -53,7 +53,7 @@ void CameraSettings::setSceneEnterReporter(SceneEnterReporter reporter) {
 }
 
 void CameraSettings::tagSceneEnter(const std::string& scene) {
-    BFEngineAnalytics::tagSceneEnter(scene);
+    BFEngineAnalytics::tagSceneEnter(*engine(), scene);
     if (auto& report = sceneEnterReporter()) report(scene);  // watchers (tests) see it too
 }
 
