@@ -30,7 +30,7 @@ void CameraSettings::SetupScreen() {
                            CommonUtils::isScene(*e, "FieldsScene") ||
                            CommonUtils::isScene(*e, "BarnScene");
     const Vec2 offset = gameScene ? Vec2{0, engine::lerp(0, cameraYOffsetPosition, w)} : Vec2{};
-    CameraPositionOffset = offset;
+    shared(*e).CameraPositionOffset = offset;
     camera->orthographicSize = size;
     const engine::Vec3 at = transform().position();
     transform().setPosition({offset.x, offset.y, at.z});
@@ -40,21 +40,20 @@ void CameraSettings::start() {
     engine::Engine* e = engine();
     if (!e) return;
     const std::string& scene = e->sceneName();
-    if (scene != "SplashScene" && scene != "LoadingScreen") tagSceneEnter(scene);
+    if (scene != "SplashScene" && scene != "LoadingScreen") tagSceneEnter(*e, scene);
 }
 
-CameraSettings::SceneEnterReporter& CameraSettings::sceneEnterReporter() {
-    static SceneEnterReporter reporter;
-    return reporter;
+CameraSettings::Shared& CameraSettings::shared(engine::Engine& engine) {
+    return engine.room<Shared>();
 }
 
-void CameraSettings::setSceneEnterReporter(SceneEnterReporter reporter) {
-    sceneEnterReporter() = std::move(reporter);
+void CameraSettings::setSceneEnterReporter(engine::Engine& engine, SceneEnterReporter reporter) {
+    shared(engine).sceneEnterReporter = std::move(reporter);
 }
 
-void CameraSettings::tagSceneEnter(const std::string& scene) {
-    BFEngineAnalytics::tagSceneEnter(*engine(), scene);
-    if (auto& report = sceneEnterReporter()) report(scene);  // watchers (tests) see it too
+void CameraSettings::tagSceneEnter(engine::Engine& engine, const std::string& scene) {
+    BFEngineAnalytics::tagSceneEnter(engine, scene);
+    if (auto& report = shared(engine).sceneEnterReporter) report(scene);  // watchers see it too
 }
 
 }  // namespace Brightfold
