@@ -51,7 +51,7 @@ void BF_IPhoneXController::start() {
     IPhoneXOffset_Portrait = (static_cast<float>(d.screenHeight) - d.safeArea.height) / 1.5f;
     IPhoneXOffset_Landscapet = (static_cast<float>(d.screenWidth) - d.safeArea.width) / 1.5f;
     BF_EventManager::StartListening(
-        ORIENTATION_CHANGED,
+        *e, ORIENTATION_CHANGED,
         [this](engine::Object*) {
             currentOrientation = deviceOrientation(*engine());
             applyChanges();
@@ -62,7 +62,9 @@ void BF_IPhoneXController::start() {
     invokeRepeating([this] { checkOrientation(); }, 1.f, 0.4f);
 }
 
-void BF_IPhoneXController::onDestroy() { BF_EventManager::StopListening(this); }
+void BF_IPhoneXController::onDestroy() {
+    if (engine::Engine* e = engine()) BF_EventManager::StopListening(*e, this);
+}
 
 void BF_IPhoneXController::rememberOrigin() {
     auto* rect = gameObject().getComponent<engine::RectTransform>();
