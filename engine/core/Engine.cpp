@@ -12,13 +12,6 @@
 
 namespace engine {
 
-namespace {
-Engine*& currentEngine() {
-    static Engine* e = nullptr;
-    return e;
-}
-}  // namespace
-
 Engine::Engine() : Engine(Options{}) {}
 
 Engine::Engine(Options options)
@@ -40,8 +33,6 @@ Engine::Engine(Options options)
     Log::setSink([this](LogLevel level, std::string_view text) {
         trace_.event("log").str("level", toString(level)).str("text", text).end();
     });
-    previous_ = currentEngine();
-    currentEngine() = this;
 }
 
 Engine::~Engine() {
@@ -49,10 +40,7 @@ Engine::~Engine() {
     for (size_t i = roots_.size(); i-- > 0;) destroyNow(*roots_[i]);
     finishDestroys();
     Log::setSink(nullptr);
-    if (currentEngine() == this) currentEngine() = previous_;
 }
-
-Engine* Engine::current() { return currentEngine(); }
 
 void Engine::setSettings(std::unique_ptr<SettingsStore> store) {
     settings_ = std::move(store);

@@ -44,9 +44,6 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine being run (the last one created and still alive).
-    static Engine* current();
-
     // One frame of dt real seconds.
     void tick(float dt);
 
@@ -176,7 +173,6 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<ComponentRegistry> registry_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> rooms_;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace engine
