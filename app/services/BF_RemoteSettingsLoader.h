@@ -5,9 +5,9 @@
 // object, or refused by the owner's validator) is logged and never stored or handed on, so the
 // stored copy or the defaults stay in force.
 //
-//   loader = BF_RemoteSettingsLoader(URL(engine), STORED_SETTINGS_KEY,
-//   &BF_GeneralSettingsVO::Check); apply(loader.CachedSettingsJSON(engine)); loader.LoadJson(*this,
-//   [this](const std::string& json) { apply(json); });
+//   loader = BF_RemoteSettingsLoader(URL(e), STORED_SETTINGS_KEY, &BF_GeneralSettingsVO::Check);
+//   apply(loader.CachedSettingsJSON(e));
+//   loader.LoadJson(*this, [this](const std::string& json) { apply(json); });
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>

@@ -9,9 +9,9 @@
 //   BF_Connectivity::I(engine)->...;
 //
 // Each engine has its own instance. The first I(engine) instantiates the template
-// "Singletons/<TypeName()>" (content/Singletons/ <TypeName()>.json) when there is one, else a new
-// object named TypeName() with the component. TypeName() is the namespace-qualified name with dots
-// ("Brightfold.CommonUtils"); a type outside any namespace uses its bare name.
+// "Singletons/<TypeName()>" (content/Singletons/<TypeName()>.json) when there is one, else a new
+// object named TypeName() with the component. TypeName() is the namespace-qualified name with
+// dots ("Brightfold.CommonUtils"); a type outside any namespace uses its bare name.
 //
 // The instance slot is an engine room and the quitting flag lives on the instance, so two engines
 // in one process share neither.
