@@ -27,12 +27,12 @@ std::vector<uint32_t> draws(engine::Random& random, int n) {
 }
 
 TEST(TwoEngines, EachDrawsItsOwnSeededSequence) {
-    engine::Random reference(7);
-    const std::vector<uint32_t> first = draws(reference, 4), next = draws(reference, 4);
+    engine::Random sevens(7), eights(8);
+    const std::vector<uint32_t> first = draws(sevens, 4), next = draws(sevens, 4);
     World a;  // seed 7
     EXPECT_EQ(draws(a.engine.random(), 4), first);
-    World b;  // the same seed, made later: a's sequence goes on undisturbed
-    EXPECT_EQ(draws(b.engine.random(), 4), first);
+    World b({}, 8);  // made later with its own seed: a's sequence goes on undisturbed
+    EXPECT_EQ(draws(b.engine.random(), 4), draws(eights, 4));
     EXPECT_EQ(draws(a.engine.random(), 4), next);
 }
 
