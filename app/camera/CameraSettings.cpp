@@ -30,7 +30,7 @@ void CameraSettings::SetupScreen() {
                            CommonUtils::isScene(*e, "FieldsScene") ||
                            CommonUtils::isScene(*e, "BarnScene");
     const Vec2 offset = gameScene ? Vec2{0, engine::lerp(0, cameraYOffsetPosition, w)} : Vec2{};
-    shared(*e).CameraPositionOffset = offset;
+    e->room<Shared>().CameraPositionOffset = offset;
     camera->orthographicSize = size;
     const engine::Vec3 at = transform().position();
     transform().setPosition({offset.x, offset.y, at.z});
@@ -43,17 +43,14 @@ void CameraSettings::start() {
     if (scene != "SplashScene" && scene != "LoadingScreen") tagSceneEnter(*e, scene);
 }
 
-CameraSettings::Shared& CameraSettings::shared(engine::Engine& engine) {
-    return engine.room<Shared>();
-}
-
 void CameraSettings::setSceneEnterReporter(engine::Engine& engine, SceneEnterReporter reporter) {
-    shared(engine).sceneEnterReporter = std::move(reporter);
+    engine.room<Shared>().sceneEnterReporter = std::move(reporter);
 }
 
 void CameraSettings::tagSceneEnter(engine::Engine& engine, const std::string& scene) {
     BFEngineAnalytics::tagSceneEnter(engine, scene);
-    if (auto& report = shared(engine).sceneEnterReporter) report(scene);  // watchers see it too
+    // Watchers see the entry too.
+    if (auto& report = engine.room<Shared>().sceneEnterReporter) report(scene);
 }
 
 }  // namespace Brightfold

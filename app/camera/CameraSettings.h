@@ -21,12 +21,11 @@ public:
     // loading scenes). Nothing listens until one is installed.
     using SceneEnterReporter = std::function<void(const std::string& scene)>;
 
-    // The class-wide values, one set per engine.
+    // The class-wide values, one set per engine (engine.room<CameraSettings::Shared>()).
     struct Shared {
         engine::Vec2 CameraPositionOffset;  // the camera offset last applied by any camera
         SceneEnterReporter sceneEnterReporter;
     };
-    static Shared& shared(engine::Engine& engine);
     static void setSceneEnterReporter(engine::Engine& engine, SceneEnterReporter reporter);
 
     float cameraYOffsetPosition = 0;  // scene: height shift of game-scene cameras at 16:9

@@ -23,25 +23,27 @@ float smoothStep01(float t) {
 
 }  // namespace
 
-CameraZoom::Shared& CameraZoom::shared(engine::Engine& engine) { return engine.room<Shared>(); }
-
 CameraZoom* CameraZoom::GetInstance(engine::Engine& engine) {
-    engine::Ref<CameraZoom>& held = shared(engine).instance;
+    engine::Ref<CameraZoom>& held = engine.room<Shared>().instance;
     if (CameraZoom* z = held.get(); z && !z->gameObject().destroying()) return z;
     engine::GameObject* cam = engine.find("Main Camera");
     held = cam ? cam->getComponent<CameraZoom>() : nullptr;
     return held.get();
 }
 
+void CameraZoom::setCameraZoomInValue(engine::Engine& engine, float size) {
+    engine.room<Shared>().FINAL_ORTHOGRAPHIC_SIZE = size;
+}
+
 void CameraZoom::awake() {
-    if (engine::Engine* e = engine()) shared(*e).instance = this;
+    if (engine::Engine* e = engine()) e->room<Shared>().instance = this;
     if (!_camera) _camera = gameObject().getComponent<engine::Camera>();
 }
 
 void CameraZoom::start() {
     if (engine::Engine* e = engine()) {
         const float wide = CommonUtils::getCurrentWideScreenScale(*e);
-        Shared& s = shared(*e);
+        Shared& s = e->room<Shared>();
         s.CAMERA_BORDER_X = engine::lerp(3.4f, 2.55f, wide);
         s.CAMERA_BORDER_Y = engine::lerp(1.95f, 2.f, wide);
     }
@@ -76,7 +78,8 @@ Vec3 CameraZoom::checkCameraBounds() const {
             base = focus->transform().position().xy() + offset;
     if (CameraZoomObject* z = _cameraZoomObj.get()) base = base - z->getFingerOffset().xy();
     engine::Engine* e = engine();
-    const float bx = e ? shared(*e).CAMERA_BORDER_X : 0, by = e ? shared(*e).CAMERA_BORDER_Y : 0;
+    const Shared* s = e ? &e->room<Shared>() : nullptr;
+    const float bx = s ? s->CAMERA_BORDER_X : 0, by = s ? s->CAMERA_BORDER_Y : 0;
     return {std::clamp(base.x, -bx, bx), std::clamp(base.y, -by, by), here.z};
 }
 
@@ -95,8 +98,9 @@ void CameraZoom::zoom(CameraZoomObject* zoomObject, bool zoomIn) {
     cameraFocusObject = follow ? follow : chosen;
     _finalPosition = checkCameraBounds();
     followObject = zoomObject->getFollowObject();
-    finalOrthographicSize =
-        zoomObject->ZoomValue() != 0 ? zoomObject->ZoomValue() : shared(*e).FINAL_ORTHOGRAPHIC_SIZE;
+    finalOrthographicSize = zoomObject->ZoomValue() != 0
+                                ? zoomObject->ZoomValue()
+                                : e->room<Shared>().FINAL_ORTHOGRAPHIC_SIZE;
     zoom(zoomIn);
     e->notifications().post(nullptr, CAMERA_ZOOM_STATUS_CHANGED);
 }

@@ -38,21 +38,18 @@ public:
     engine::Ref<CameraZoomObject> _cameraZoomObj;
     bool disallowFingerDrag = false;  // set while an animated object is dragged
 
-    // The class-wide values, one set per engine.
+    // The class-wide values, one set per engine (engine.room<CameraZoom::Shared>()).
     struct Shared {
         float FINAL_ORTHOGRAPHIC_SIZE = 2;  // zoomed-in size unless the object says
         float CAMERA_BORDER_X = 0;          // pan bounds, set when a controller starts
         float CAMERA_BORDER_Y = 0;
         engine::Ref<CameraZoom> instance;
     };
-    static Shared& shared(engine::Engine& engine);
 
     // The engine's controller: the one held, else the one on "Main Camera"; null when none.
     static CameraZoom* GetInstance(engine::Engine& engine);
     static CameraZoom* Instance(engine::Engine& engine) { return GetInstance(engine); }
-    static void setCameraZoomInValue(engine::Engine& engine, float size) {
-        shared(engine).FINAL_ORTHOGRAPHIC_SIZE = size;
-    }
+    static void setCameraZoomInValue(engine::Engine& engine, float size);
 
     void awake() override;
     void start() override;

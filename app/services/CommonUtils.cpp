@@ -79,14 +79,11 @@ std::string pickFor(const SimpleSprite* sprite,
                     std::vector<std::string> CommonUtils::Histories::*history, Names names) {
     engine::Engine* e = sprite ? sprite->engine() : nullptr;
     if (!e) return {};
-    return pickWithoutRepeat(e->random(), CommonUtils::histories(*e).*history, names(*sprite));
+    return pickWithoutRepeat(e->random(), e->room<CommonUtils::Histories>().*history,
+                             names(*sprite));
 }
 
 }  // namespace
-
-CommonUtils::Histories& CommonUtils::histories(engine::Engine& engine) {
-    return engine.room<Histories>();
-}
 
 float CommonUtils::getScreenAspectRatio(engine::Engine& engine) {
     return engine.device().aspectRatio();

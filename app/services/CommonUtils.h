@@ -35,12 +35,12 @@ public:
     static constexpr engine::Color WHITE_COLOR{1, 1, 1, 1};
     static constexpr engine::Color WHITE_COLOR_INVISIBLE{1, 1, 1, 0};
 
-    // The names chosen by the no-repeat operations, shared by all sprites of one engine.
+    // The names chosen by the no-repeat operations, shared by all sprites of one engine
+    // (engine.room<CommonUtils::Histories>()).
     struct Histories {
         std::vector<std::string> runnedAnimationIndexArray;
         std::vector<std::string> runnedSkinIndexArray;
     };
-    static Histories& histories(engine::Engine& engine);
 
     // Screen shape: longer side over shorter side of the current resolution.
     static float getScreenAspectRatio(engine::Engine& engine);

@@ -71,7 +71,8 @@ TEST(CameraSettingsTest, SizeAndHeightFollowTheScreenShape) {
             const float height = std::string(scene) == "FarmScene" ? c.gameSceneHeight : 0;
             EXPECT_NEAR(camera->orthographicSize, c.size, 1e-4f);
             expectNear(camera->transform().position(), {0, height, -10});
-            EXPECT_NEAR(CameraSettings::shared(w.engine).CameraPositionOffset.y, height, 1e-4f);
+            EXPECT_NEAR(w.engine.room<CameraSettings::Shared>().CameraPositionOffset.y, height,
+                        1e-4f);
         }
     }
 }

@@ -96,9 +96,9 @@ TEST(CommonUtilsTest, AnimationChoiceRepeatsOnlyAfterTheHistoryEmpties) {
     std::set<std::string> round;
     for (int i = 0; i < 3; ++i) round.insert(CommonUtils::findRandomSpecificAnimation(&s));
     EXPECT_EQ(round, (std::set<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(CommonUtils::histories(w.engine).runnedAnimationIndexArray.size(), 3u);
+    EXPECT_EQ(w.engine.room<CommonUtils::Histories>().runnedAnimationIndexArray.size(), 3u);
     EXPECT_EQ(round.count(CommonUtils::findRandomSpecificAnimation(&s)), 1u);
-    EXPECT_EQ(CommonUtils::histories(w.engine).runnedAnimationIndexArray.size(), 1u);
+    EXPECT_EQ(w.engine.room<CommonUtils::Histories>().runnedAnimationIndexArray.size(), 1u);
 }
 
 TEST(CommonUtilsTest, HistoryFilledByOtherSpritesIsEmptiedBeforeTheChoice) {
@@ -107,10 +107,10 @@ TEST(CommonUtilsTest, HistoryFilledByOtherSpritesIsEmptiedBeforeTheChoice) {
     auto& few = makeSprite(w.engine, "hen", animations({"x", "y"}));
     w.frames(1);
     for (int i = 0; i < 4; ++i) CommonUtils::findRandomSpecificAnimation(&many);
-    ASSERT_EQ(CommonUtils::histories(w.engine).runnedAnimationIndexArray.size(), 4u);
+    ASSERT_EQ(w.engine.room<CommonUtils::Histories>().runnedAnimationIndexArray.size(), 4u);
     const std::string pick = CommonUtils::findRandomSpecificAnimation(&few);
     EXPECT_TRUE(pick == "x" || pick == "y") << pick;
-    EXPECT_EQ(CommonUtils::histories(w.engine).runnedAnimationIndexArray,
+    EXPECT_EQ(w.engine.room<CommonUtils::Histories>().runnedAnimationIndexArray,
               std::vector<std::string>{pick});
 }
 
@@ -126,7 +126,7 @@ TEST(CommonUtilsTest, HistoriesStartEmptyInANewEngine) {
     auto& s = makeSprite(w.engine, "pig", animations({"a", "b", "c"}));
     w.frames(1);
     const std::string pick = CommonUtils::findRandomSpecificAnimation(&s);
-    EXPECT_EQ(CommonUtils::histories(w.engine).runnedAnimationIndexArray,
+    EXPECT_EQ(w.engine.room<CommonUtils::Histories>().runnedAnimationIndexArray,
               std::vector<std::string>{pick});
 }
 
@@ -159,7 +159,7 @@ TEST(CommonUtilsTest, SkinChoiceSkipsTheFirstSkinAndRepeatsOnlyAfterEmptying) {
     for (int i = 0; i < 2; ++i) round.insert(CommonUtils::findRandomSkinForAnimation(&s));
     EXPECT_EQ(round, (std::set<std::string>{"red", "blue"}));
     for (int i = 0; i < 20; ++i) EXPECT_NE(CommonUtils::findRandomSkinForAnimation(&s), "default");
-    EXPECT_TRUE(CommonUtils::histories(w.engine).runnedAnimationIndexArray.empty());
+    EXPECT_TRUE(w.engine.room<CommonUtils::Histories>().runnedAnimationIndexArray.empty());
 }
 
 TEST(CommonUtilsTest, ButtonPressFeedbackScales) {

@@ -56,13 +56,13 @@ TEST(TwoEngines, EachHoldsItsOwnSingletonsAndClassWideValues) {
     EXPECT_EQ(GameMusic::GetInstance(b.engine), &musicB);
 
     CameraZoom::setCameraZoomInValue(a.engine, 3);
-    EXPECT_EQ(CameraZoom::shared(b.engine).FINAL_ORTHOGRAPHIC_SIZE, 2);
+    EXPECT_EQ(b.engine.room<CameraZoom::Shared>().FINAL_ORTHOGRAPHIC_SIZE, 2);
 
     auto& pig = testing_support::makeSprite(a.engine, "pig", {{{"a", 1}, {"b", 1}}, "a"});
     a.frames(1);
     CommonUtils::findRandomSpecificAnimation(&pig);
-    EXPECT_EQ(CommonUtils::histories(a.engine).runnedAnimationIndexArray.size(), 1u);
-    EXPECT_TRUE(CommonUtils::histories(b.engine).runnedAnimationIndexArray.empty());
+    EXPECT_EQ(a.engine.room<CommonUtils::Histories>().runnedAnimationIndexArray.size(), 1u);
+    EXPECT_TRUE(b.engine.room<CommonUtils::Histories>().runnedAnimationIndexArray.empty());
 }
 
 TEST(TwoEngines, EachHearsOnlyItsOwnNamedEvents) {
