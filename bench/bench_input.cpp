@@ -58,7 +58,7 @@ void BM_OverlapPoint(benchmark::State& state) {
     Page page;
     std::vector<engine::Collider2D*> hits;
     for (auto _ : state) {
-        const int n = engine::Physics2D::overlapPointNonAlloc({0.2f, 0.1f}, hits, 10);
+        const int n = engine::Physics2D::overlapPointNonAlloc(page.engine, {0.2f, 0.1f}, hits, 10);
         benchmark::DoNotOptimize(n);
     }
     state.SetLabel("150 colliders, up to 10 results");

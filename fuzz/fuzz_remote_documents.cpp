@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The stored copy: an unusable one reads as the empty document.
     engine->settings().setString(kKey, text);
     BF_RemoteSettingsLoader stored("http://127.0.0.1:9/none", kKey, &BF_GeneralSettingsVO::Check);
-    const std::string cached = stored.CachedSettingsJSON();
+    const std::string cached = stored.CachedSettingsJSON(*engine);
     checkKept(cached);
     const bool usable = parsed && BF_GeneralSettingsVO::Check(doc).empty();
     check(cached == (usable ? doc.dump() : std::string(BF_RemoteSettingsLoader::EMPTY_JSON)));
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Writing keeps only what reading accepts.
     BF_RemoteSettingsLoader written("http://127.0.0.1:9/none", kKey,
                                     &BF_ChildProtectionSettingsVO::Check);
-    const bool kept = written.SetCachedSettingsJSON(text);
+    const bool kept = written.SetCachedSettingsJSON(*engine, text);
     check(kept == (parsed && BF_ChildProtectionSettingsVO::Check(doc).empty()));
     if (kept) checkKept(engine->settings().getString(kKey));
 

@@ -41,7 +41,7 @@ void BF_SoundManager::SetVolume(std::string_view group, bool mute, bool instant)
     const engine::AudioSource* channel = sound ? soundSource.get() : musicSource.get();
     if (instant) {
         engine()->tweens().killTarget(channel);
-        engine::AudioSystem::of(*engine()).mixer().setFloat(group, static_cast<float>(target));
+        engine()->room<engine::AudioSystem>().mixer().setFloat(group, static_cast<float>(target));
     } else {
         tweenLevel(group, channel, static_cast<float>(target));
     }
@@ -49,7 +49,7 @@ void BF_SoundManager::SetVolume(std::string_view group, bool mute, bool instant)
 
 void BF_SoundManager::tweenLevel(std::string_view parameter, const engine::AudioSource* channel,
                                  float dB) {
-    engine::AudioMixer& mixer = engine::AudioSystem::of(*engine()).mixer();
+    engine::AudioMixer& mixer = engine()->room<engine::AudioSystem>().mixer();
     engine()->tweens().killTarget(channel);
     const std::string name(parameter);
     engine()

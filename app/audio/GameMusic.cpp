@@ -3,6 +3,7 @@
 #include "app/audio/GameSettings.h"
 #include "app/audio/StoredKeys.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Ref.h"
 #include "engine/storage/SettingsStore.h"
 
@@ -10,11 +11,9 @@ namespace Brightfold {
 
 namespace {
 
-// Kept per engine, so two engines in one process share no music object.
-struct GameMusicInstance {
-    explicit GameMusicInstance(engine::Engine&) {}
-    engine::Ref<GameMusic> music;
-};
+engine::Ref<GameMusic>& instance(engine::Engine& engine) {
+    return engine.room<engine::InstanceSlot<GameMusic>>().instance;
+}
 
 void applyStartupSwitches(engine::SettingsStore& settings) {
     if (settings.getString(StoredKeys::IS_MUSIC_ON).empty())
@@ -25,20 +24,17 @@ void applyStartupSwitches(engine::SettingsStore& settings) {
 
 }  // namespace
 
-GameMusic* GameMusic::GetInstance(engine::Engine& e) {
-    GameMusicInstance* slot = e.findRoom<GameMusicInstance>();
-    return slot ? slot->music.get() : nullptr;
-}
+GameMusic* GameMusic::GetInstance(engine::Engine& engine) { return instance(engine).get(); }
 
 void GameMusic::awake() {
     engine::Engine* e = engine();
     if (!e) return;
-    GameMusicInstance& slot = e->room<GameMusicInstance>();
-    if (GameMusic* held = slot.music.get(); held && held != this) {
+    engine::Ref<GameMusic>& held = instance(*e);
+    if (held && held != this) {
         e->destroy(gameObject());
         return;
     }
-    slot.music = this;
+    held = this;
     e->dontDestroyOnLoad(gameObject());
     applyStartupSwitches(e->settings());
     engine::AudioSource& source = gameObject().addComponent<engine::AudioSource>();
@@ -50,13 +46,14 @@ void GameMusic::awake() {
 }
 
 void GameMusic::start() {
-    if (audioSource && GameSettings::settingMusicIsOn()) audioSource->play();
+    if (audioSource && GameSettings::settingMusicIsOn(*engine())) audioSource->play();
 }
 
 void GameMusic::turnOnMusic(const std::string&) {
-    if (!GameSettings::settingMusicIsOn()) return;
+    if (!GameSettings::settingMusicIsOn(*engine())) return;
     startRoutine(GameSettings::fadeAudio(engine::Ref<engine::GameObject>(gameObject()),
-                                         TURN_ON_FADE, 0, GameSettings::findProperMusicVolume()));
+                                         TURN_ON_FADE, 0,
+                                         GameSettings::findProperMusicVolume(*engine())));
 }
 
 void GameMusic::switchTheme(const std::string& clip, float fade) {
@@ -65,8 +62,8 @@ void GameMusic::switchTheme(const std::string& clip, float fade) {
 
 engine::Routine GameMusic::crossFade(std::string clip, float fade) {
     const engine::Ref<engine::GameObject> self(gameObject());
-    const engine::RoutineHandle out =
-        startRoutine(GameSettings::fadeAudio(self, fade, GameSettings::findProperMusicVolume(), 0));
+    const engine::RoutineHandle out = startRoutine(
+        GameSettings::fadeAudio(self, fade, GameSettings::findProperMusicVolume(*engine()), 0));
     co_await engine::seconds(fade + 0.1f);
     // A fade still running would stop the new theme when it ends.
     stopRoutine(out);
@@ -74,7 +71,7 @@ engine::Routine GameMusic::crossFade(std::string clip, float fade) {
     audioSource->clip = std::string(MUSIC_PATH) + clip;
     audioSource->loop = true;
     audioSource->play();
-    co_await GameSettings::fadeAudio(self, fade, 0, GameSettings::findProperMusicVolume());
+    co_await GameSettings::fadeAudio(self, fade, 0, GameSettings::findProperMusicVolume(*engine()));
 }
 
 void GameMusic::lateUpdate() {

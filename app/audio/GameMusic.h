@@ -23,7 +23,7 @@ public:
 
     engine::Ref<engine::AudioSource> audioSource;
 
-    // The instance of this engine, or null.
+    // The engine's instance, or null.
     static GameMusic* GetInstance(engine::Engine& engine);
     // With music on, fades in from silence (for scenes and animations that name it).
     void turnOnMusic(const std::string& message = {});

@@ -15,7 +15,7 @@ void GameMusicScene::start() {
         if (PlopSound* sound = plop->getComponent<PlopSound>()) sound->Stop();
     engine::GameObject* object = e.find("GameMusic");
     GameMusic* music = object ? object->getComponent<GameMusic>() : nullptr;
-    if (!music || !music->audioSource || !GameSettings::settingMusicIsOn()) return;
+    if (!music || !music->audioSource || !GameSettings::settingMusicIsOn(*engine())) return;
     const std::string gameTheme = std::string(GameMusic::MUSIC_PATH) + GameMusic::MUSIC_GAME_SCENES;
     if (music->audioSource->clip == gameTheme) return;
     music->switchTheme(GameMusic::MUSIC_GAME_SCENES, MUSIC_FADE);

@@ -17,10 +17,8 @@ namespace Brightfold {
 
 namespace {
 
-// A missing engine reads like a missing key.
-std::string stored(const char* key) {
-    engine::Engine* e = engine::Engine::current();
-    return e ? e->settings().getString(key) : std::string();
+std::string stored(engine::Engine& engine, const char* key) {
+    return engine.settings().getString(key);
 }
 
 // Both values of every level pair are equal, so the levels do not depend on the screen and are
@@ -33,23 +31,29 @@ float GameSettings::ScreenLevel::at(float wideScreenScale) const {
     return engine::lerp(at4x3, at16x9, std::clamp(wideScreenScale, 0.f, 1.f));
 }
 
-bool GameSettings::settingMusicIsOn() { return stored(StoredKeys::IS_MUSIC_ON) == StoredKeys::ON; }
-bool GameSettings::settingSoundIsOn() { return stored(StoredKeys::IS_SOUND_ON) == StoredKeys::ON; }
-bool GameSettings::settingLimitIsOn() { return stored(StoredKeys::IS_LIMIT_ON) == StoredKeys::ON; }
-bool GameSettings::settingCameraZoomIsOn() {
-    return stored(StoredKeys::CAMERA_ZOOM_ENABLED) == StoredKeys::ON;
+bool GameSettings::settingMusicIsOn(engine::Engine& engine) {
+    return stored(engine, StoredKeys::IS_MUSIC_ON) == StoredKeys::ON;
 }
-bool GameSettings::settingMoreAppsButtonIsOn() {
-    return stored(StoredKeys::MORE_APPS_BUTTON_ENABLED) != StoredKeys::OFF;
+bool GameSettings::settingSoundIsOn(engine::Engine& engine) {
+    return stored(engine, StoredKeys::IS_SOUND_ON) == StoredKeys::ON;
+}
+bool GameSettings::settingLimitIsOn(engine::Engine& engine) {
+    return stored(engine, StoredKeys::IS_LIMIT_ON) == StoredKeys::ON;
+}
+bool GameSettings::settingCameraZoomIsOn(engine::Engine& engine) {
+    return stored(engine, StoredKeys::CAMERA_ZOOM_ENABLED) == StoredKeys::ON;
+}
+bool GameSettings::settingMoreAppsButtonIsOn(engine::Engine& engine) {
+    return stored(engine, StoredKeys::MORE_APPS_BUTTON_ENABLED) != StoredKeys::OFF;
 }
 
-float GameSettings::findProperMusicVolume() {
-    return settingLimitIsOn() ? findMinVolume() : findMaxVolume();
+float GameSettings::findProperMusicVolume(engine::Engine& engine) {
+    return settingLimitIsOn(engine) ? findMinVolume() : findMaxVolume();
 }
 float GameSettings::findMinVolume() { return MUSIC_MIN.at(kLevelScale); }
 float GameSettings::findMaxVolume() { return MUSIC_MAX.at(kLevelScale); }
-float GameSettings::findProperSoundsVolume() {
-    return settingLimitIsOn() ? findSoundsMinVolume() : findSoundsMaxVolume();
+float GameSettings::findProperSoundsVolume(engine::Engine& engine) {
+    return settingLimitIsOn(engine) ? findSoundsMinVolume() : findSoundsMaxVolume();
 }
 float GameSettings::findSoundsMinVolume() { return SOUNDS_MIN.at(kLevelScale); }
 float GameSettings::findSoundsMaxVolume() { return SOUNDS_MAX.at(kLevelScale); }
@@ -59,26 +63,28 @@ float GameSettings::findReducedVolumePercentage() {
     return max > 0 ? findSoundsMinVolume() / max : 1.f;
 }
 
-float GameSettings::findCustomVolumeIfReduced(float volume) {
-    return settingLimitIsOn() ? volume * findReducedVolumePercentage() : volume;
+float GameSettings::findCustomVolumeIfReduced(engine::Engine& engine, float volume) {
+    return settingLimitIsOn(engine) ? volume * findReducedVolumePercentage() : volume;
 }
 
-float GameSettings::findCustomVolumeIfIncreased(float volume) {
+float GameSettings::findCustomVolumeIfIncreased(engine::Engine& engine, float volume) {
     const float reduction = findReducedVolumePercentage();
-    return settingLimitIsOn() && reduction > 0 ? volume / reduction : volume;
+    return settingLimitIsOn(engine) && reduction > 0 ? volume / reduction : volume;
 }
 
 void GameSettings::setProperSoundsVolume(engine::AudioSource& source, float volume) {
-    if (!settingSoundIsOn())
+    engine::Engine* e = source.engine();
+    if (!e || !settingSoundIsOn(*e))
         source.volume = 0;
     else if (volume == 0)
-        source.volume = findProperSoundsVolume();
+        source.volume = findProperSoundsVolume(*e);
     else
-        source.volume = findCustomVolumeIfReduced(volume);
+        source.volume = findCustomVolumeIfReduced(*e, volume);
 }
 
 void GameSettings::setProperMusicVolume(engine::AudioSource& source) {
-    source.volume = settingMusicIsOn() ? findProperMusicVolume() : 0.f;
+    engine::Engine* e = source.engine();
+    source.volume = e && settingMusicIsOn(*e) ? findProperMusicVolume(*e) : 0.f;
 }
 
 engine::Routine GameSettings::fadeAudio(engine::Ref<engine::GameObject> music, float timer,
@@ -148,15 +154,15 @@ const GameSettings::Toggle* GameSettings::toggle() const {
 
 void GameSettings::start() {
     // Labels load the table as they start; this may start before any of them.
-    if (!TextLocalization::textTable())
-        TextLocalization::LoadLanguage(LanguageCodes::getLanguage());
+    if (!TextLocalization::textTable(*engine()))
+        TextLocalization::LoadLanguage(*engine(), LanguageCodes::getLanguage(*engine()));
     textMesh = CommonUtils::findChildTextMesh(&gameObject());
     // The instance, not a copy that came with this scene and is on its way out.
     if (engine::Engine* e = engine()) {
         GameMusic* instance = GameMusic::GetInstance(*e);
         gameMusic = instance ? &instance->gameObject() : e->find("GameMusic");
     }
-    if (const Toggle* t = toggle()) showLabel(stored(t->key) == StoredKeys::ON);
+    if (const Toggle* t = toggle()) showLabel(stored(*engine(), t->key) == StoredKeys::ON);
 }
 
 void GameSettings::onMouseDown() {
@@ -168,23 +174,23 @@ void GameSettings::onMouseUp() {
     const Toggle* t = toggle();
     engine::Engine* e = engine();
     if (!t || !e) return;
-    const bool on = stored(t->key) != StoredKeys::ON;
+    const bool on = stored(*engine(), t->key) != StoredKeys::ON;
     // What the music does follows the switch as it was before the press.
-    const bool musicOn = settingMusicIsOn();
-    const float level = findProperMusicVolume();
+    const bool musicOn = settingMusicIsOn(*engine());
+    const float level = findProperMusicVolume(*engine());
     e->settings().setString(t->key, on ? StoredKeys::ON : StoredKeys::OFF);
     showLabel(on);
     if (std::string_view(t->key) == StoredKeys::IS_MUSIC_ON)
         fadeMusic(on ? 0 : level, on ? level : 0);
     else if (std::string_view(t->key) == StoredKeys::IS_LIMIT_ON && musicOn)
-        fadeMusic(level, findProperMusicVolume());
+        fadeMusic(level, findProperMusicVolume(*engine()));
 }
 
 void GameSettings::showLabel(bool on) {
     const Toggle* t = toggle();
     engine::TextMesh* label = textMesh.get();
     if (!t || !label) return;
-    label->text = TextLocalization::GetText(on ? t->labelOn : t->labelOff);
+    label->text = TextLocalization::GetText(*engine(), on ? t->labelOn : t->labelOff);
     if (engine::Engine* e = engine())
         e->trace().event("ui").str("obj", name()).str("text", label->text).end();
 }

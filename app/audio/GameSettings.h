@@ -1,7 +1,7 @@
 #pragma once
-// The user's switches (music, sounds, volume limit) read from stored settings, the volume levels
-// every sound and the music take from them, and the music fade. All class-wide and stateless:
-// the switches are read each time, so a change is seen everywhere at once.
+// The user's switches (music, sounds, volume limit) read from an engine's stored settings, the
+// volume levels every sound and the music take from them, and the music fade. All class-wide and
+// stateless: the switches are read each time, so a change is seen everywhere at once.
 //
 // As a component it is a toggle button of the settings screen, chosen by its object's name:
 // "MusicButton", "SoundButton" or "LimitButton" ("button_text" below it shows the state; a
@@ -39,29 +39,30 @@ public:
     static constexpr ScreenLevel SOUNDS_MIN{0.5f, 0.5f};
 
     // The stored switch equals "on".
-    static bool settingMusicIsOn();
-    static bool settingSoundIsOn();
-    static bool settingLimitIsOn();
+    static bool settingMusicIsOn(engine::Engine& engine);
+    static bool settingSoundIsOn(engine::Engine& engine);
+    static bool settingLimitIsOn(engine::Engine& engine);
     // Missing reads as off.
-    static bool settingCameraZoomIsOn();
+    static bool settingCameraZoomIsOn(engine::Engine& engine);
     // Missing reads as on: only "off" hides the promotion.
-    static bool settingMoreAppsButtonIsOn();
+    static bool settingMoreAppsButtonIsOn(engine::Engine& engine);
 
     // Levels 0 .. 1; the "proper" ones pick the minimum when the limit is on.
-    static float findProperMusicVolume();
+    static float findProperMusicVolume(engine::Engine& engine);
     static float findMinVolume();
     static float findMaxVolume();
-    static float findProperSoundsVolume();
+    static float findProperSoundsVolume(engine::Engine& engine);
     static float findSoundsMinVolume();
     static float findSoundsMaxVolume();
     // Sounds minimum / sounds maximum.
     static float findReducedVolumePercentage();
     // volume x the reduction with the limit on, else volume; ...IfIncreased undoes it.
-    static float findCustomVolumeIfReduced(float volume);
-    static float findCustomVolumeIfIncreased(float volume);
+    static float findCustomVolumeIfReduced(engine::Engine& engine, float volume);
+    static float findCustomVolumeIfIncreased(engine::Engine& engine, float volume);
 
-    // 0 with sounds off; the standard sounds level for a volume of 0; else the volume reduced by
-    // the limit.
+    // By the switches of the source's engine (a source outside an engine counts as sounds and
+    // music off): 0 with sounds off; the standard sounds level for a volume of 0; else the volume
+    // reduced by the limit.
     static void setProperSoundsVolume(engine::AudioSource& source, float volume);
     // The music level with music on, else 0.
     static void setProperMusicVolume(engine::AudioSource& source);

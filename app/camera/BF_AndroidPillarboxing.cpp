@@ -17,7 +17,7 @@ bool BF_AndroidPillarboxing::isInScreenOverlay(const engine::Camera& camera) {
 void BF_AndroidPillarboxing::awake() {
     engine::Engine* e = engine();
     if (!e) return;
-    const float aspect = CommonUtils::getScreenAspectRatio();
+    const float aspect = CommonUtils::getScreenAspectRatio(*e);
     if (aspect <= MAX_ASPECT_RATIO) {
         e->destroy(gameObject());
         return;

@@ -31,10 +31,8 @@ namespace {
 int whole(float v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
 
-int BF_IPhoneXController::deviceOrientation() {
-    engine::Engine* e = engine::Engine::current();
-    if (!e) return 0;
-    const std::string& o = e->device().orientation;
+int BF_IPhoneXController::deviceOrientation(engine::Engine& engine) {
+    const std::string& o = engine.device().orientation;
     if (o == "Portrait") return PORTRAIT;
     if (o == "PortraitUpsideDown") return PORTRAIT_UPSIDE_DOWN;
     if (o == "LandscapeLeft") return LANDSCAPE_LEFT;
@@ -42,7 +40,9 @@ int BF_IPhoneXController::deviceOrientation() {
     return 0;
 }
 
-void BF_IPhoneXController::awake() { currentOrientation = deviceOrientation(); }
+void BF_IPhoneXController::awake() {
+    if (engine::Engine* e = engine()) currentOrientation = deviceOrientation(*e);
+}
 
 void BF_IPhoneXController::start() {
     engine::Engine* e = engine();
@@ -51,9 +51,9 @@ void BF_IPhoneXController::start() {
     IPhoneXOffset_Portrait = (static_cast<float>(d.screenHeight) - d.safeArea.height) / 1.5f;
     IPhoneXOffset_Landscapet = (static_cast<float>(d.screenWidth) - d.safeArea.width) / 1.5f;
     BF_EventManager::StartListening(
-        ORIENTATION_CHANGED,
+        *e, ORIENTATION_CHANGED,
         [this](engine::Object*) {
-            currentOrientation = deviceOrientation();
+            currentOrientation = deviceOrientation(*engine());
             applyChanges();
         },
         this);
@@ -62,7 +62,9 @@ void BF_IPhoneXController::start() {
     invokeRepeating([this] { checkOrientation(); }, 1.f, 0.4f);
 }
 
-void BF_IPhoneXController::onDestroy() { BF_EventManager::StopListening(this); }
+void BF_IPhoneXController::onDestroy() {
+    if (engine::Engine* e = engine()) BF_EventManager::StopListening(*e, this);
+}
 
 void BF_IPhoneXController::rememberOrigin() {
     auto* rect = gameObject().getComponent<engine::RectTransform>();
@@ -88,7 +90,7 @@ void BF_IPhoneXController::rememberOrigin() {
 }
 
 void BF_IPhoneXController::checkOrientation() {
-    const int now = deviceOrientation();
+    const int now = deviceOrientation(*engine());
     if (now == currentOrientation) return;
     currentOrientation = now;
     applyChanges();
@@ -96,7 +98,8 @@ void BF_IPhoneXController::checkOrientation() {
 
 void BF_IPhoneXController::applyChanges() {
     auto* rect = gameObject().getComponent<engine::RectTransform>();
-    if (!rect || !CommonUtils::IsiPhoneX()) return;
+    engine::Engine* e = engine();
+    if (!rect || !e || !CommonUtils::IsiPhoneX(*e)) return;
     auto* layout = gameObject().getComponent<engine::LayoutGroup>();
     const engine::RectOffset& o = originPadding;
     switch (changeType) {

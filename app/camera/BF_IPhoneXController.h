@@ -45,8 +45,8 @@ public:
 
     // Restores the origin values and insets the panel for the current orientation.
     void applyChanges();
-    // The device's orientation (1 to 4); 0 when it reports none of them.
-    static int deviceOrientation();
+    // The engine's device orientation (1 to 4); 0 when it reports none of them.
+    static int deviceOrientation(engine::Engine& engine);
 
 private:
     void rememberOrigin();

@@ -9,7 +9,8 @@ namespace Brightfold {
 using engine::Vec3;
 
 void CameraPinchGesture::start() {
-    InputManager* router = InputManager::I();
+    engine::Engine* e = engine();
+    InputManager* router = e ? InputManager::I(*e) : nullptr;
     if (!router) return;
     own(router->TwoFingerTouchEvent.connect(
         [this](Vec3 a, Vec3 b, bool landed) { twoFingerTouch(a, b, landed); }));
@@ -22,7 +23,8 @@ void CameraPinchGesture::twoFingerTouch(Vec3 first, Vec3 second, bool landed) {
         fingerTwoStart = second.xy();
         startDelta = distance;
     }
-    CameraZoom* zoom = CameraZoom::GetInstance();
+    engine::Engine* e = engine();
+    CameraZoom* zoom = e ? CameraZoom::GetInstance(*e) : nullptr;
     if (!zoom) return;
     const float d = distance - startDelta;
     if (d < -PINCH_DISTANCE && zoom->zoomedIn) {

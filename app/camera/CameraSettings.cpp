@@ -22,12 +22,15 @@ void CameraSettings::SetupScreen() {
         engine::Log::warning(gameObject().path() + ": CameraSettings: no camera on the object");
         return;
     }
-    const float w = CommonUtils::getCurrentWideScreenScale();
+    engine::Engine* e = engine();
+    if (!e) return;
+    const float w = CommonUtils::getCurrentWideScreenScale(*e);
     const float size = engine::lerp(NORMAL_CAMERA_SIZE, WIDESCREEN_CAMERA_SIZE, w);
-    const bool gameScene = CommonUtils::isScene("FarmScene") ||
-                           CommonUtils::isScene("FieldsScene") || CommonUtils::isScene("BarnScene");
+    const bool gameScene = CommonUtils::isScene(*e, "FarmScene") ||
+                           CommonUtils::isScene(*e, "FieldsScene") ||
+                           CommonUtils::isScene(*e, "BarnScene");
     const Vec2 offset = gameScene ? Vec2{0, engine::lerp(0, cameraYOffsetPosition, w)} : Vec2{};
-    CameraPositionOffset = offset;
+    e->room<Shared>().CameraPositionOffset = offset;
     camera->orthographicSize = size;
     const engine::Vec3 at = transform().position();
     transform().setPosition({offset.x, offset.y, at.z});
@@ -37,21 +40,17 @@ void CameraSettings::start() {
     engine::Engine* e = engine();
     if (!e) return;
     const std::string& scene = e->sceneName();
-    if (scene != "SplashScene" && scene != "LoadingScreen") tagSceneEnter(scene);
+    if (scene != "SplashScene" && scene != "LoadingScreen") tagSceneEnter(*e, scene);
 }
 
-CameraSettings::SceneEnterReporter& CameraSettings::sceneEnterReporter() {
-    static SceneEnterReporter reporter;
-    return reporter;
+void CameraSettings::setSceneEnterReporter(engine::Engine& engine, SceneEnterReporter reporter) {
+    engine.room<Shared>().sceneEnterReporter = std::move(reporter);
 }
 
-void CameraSettings::setSceneEnterReporter(SceneEnterReporter reporter) {
-    sceneEnterReporter() = std::move(reporter);
-}
-
-void CameraSettings::tagSceneEnter(const std::string& scene) {
-    BFEngineAnalytics::tagSceneEnter(scene);
-    if (auto& report = sceneEnterReporter()) report(scene);  // watchers (tests) see it too
+void CameraSettings::tagSceneEnter(engine::Engine& engine, const std::string& scene) {
+    BFEngineAnalytics::tagSceneEnter(engine, scene);
+    // Watchers see the entry too.
+    if (auto& report = engine.room<Shared>().sceneEnterReporter) report(scene);
 }
 
 }  // namespace Brightfold

@@ -17,8 +17,16 @@ public:
     static constexpr float WIDESCREEN_POSITION_Y_OFFSET = 0.43f;
     static constexpr float IPHONE_X_POSITION_X_MULT = 2.2f;
 
-    // The camera offset last applied by any camera (shared by the class).
-    static inline engine::Vec2 CameraPositionOffset;
+    // Receives the scene entry that the camera reports when it starts (outside the splash and
+    // loading scenes). Nothing listens until one is installed.
+    using SceneEnterReporter = std::function<void(const std::string& scene)>;
+
+    // The class-wide values, one set per engine (engine.room<CameraSettings::Shared>()).
+    struct Shared {
+        engine::Vec2 CameraPositionOffset;  // the camera offset last applied by any camera
+        SceneEnterReporter sceneEnterReporter;
+    };
+    static void setSceneEnterReporter(engine::Engine& engine, SceneEnterReporter reporter);
 
     float cameraYOffsetPosition = 0;  // scene: height shift of game-scene cameras at 16:9
 
@@ -28,14 +36,8 @@ public:
     // Size and position of the object's camera for the current screen.
     void SetupScreen();
 
-    // Receives the scene entry that the camera reports when it starts (outside the splash and
-    // loading scenes). Nothing listens until analytics installs its reporter.
-    using SceneEnterReporter = std::function<void(const std::string& scene)>;
-    static void setSceneEnterReporter(SceneEnterReporter reporter);
-
 private:
-    static SceneEnterReporter& sceneEnterReporter();
-    void tagSceneEnter(const std::string& scene);
+    void tagSceneEnter(engine::Engine& engine, const std::string& scene);
 };
 
 }  // namespace Brightfold

@@ -16,11 +16,6 @@ using engine::Vec3;
 
 namespace {
 
-engine::Ref<CameraZoom>& instance() {
-    static engine::Ref<CameraZoom> held;
-    return held;
-}
-
 float smoothStep01(float t) {
     t = std::clamp(t, 0.f, 1.f);
     return t * t * (3 - 2 * t);
@@ -28,26 +23,30 @@ float smoothStep01(float t) {
 
 }  // namespace
 
-CameraZoom* CameraZoom::GetInstance() {
-    engine::Engine* e = engine::Engine::current();
-    if (!e) return nullptr;
-    CameraZoom* held = instance().get();
-    if (held && held->engine() == e && !held->gameObject().destroying()) return held;
-    engine::GameObject* cam = e->find("Main Camera");
-    CameraZoom* found = cam ? cam->getComponent<CameraZoom>() : nullptr;
-    instance() = found;
-    return found;
+CameraZoom* CameraZoom::GetInstance(engine::Engine& engine) {
+    engine::Ref<CameraZoom>& held = engine.room<Shared>().instance;
+    if (CameraZoom* z = held.get(); z && !z->gameObject().destroying()) return z;
+    engine::GameObject* cam = engine.find("Main Camera");
+    held = cam ? cam->getComponent<CameraZoom>() : nullptr;
+    return held.get();
+}
+
+void CameraZoom::setCameraZoomInValue(engine::Engine& engine, float size) {
+    engine.room<Shared>().FINAL_ORTHOGRAPHIC_SIZE = size;
 }
 
 void CameraZoom::awake() {
-    instance() = this;
+    if (engine::Engine* e = engine()) e->room<Shared>().instance = this;
     if (!_camera) _camera = gameObject().getComponent<engine::Camera>();
 }
 
 void CameraZoom::start() {
-    const float wide = CommonUtils::getCurrentWideScreenScale();
-    CAMERA_BORDER_X = engine::lerp(3.4f, 2.55f, wide);
-    CAMERA_BORDER_Y = engine::lerp(1.95f, 2.f, wide);
+    if (engine::Engine* e = engine()) {
+        const float wide = CommonUtils::getCurrentWideScreenScale(*e);
+        Shared& s = e->room<Shared>();
+        s.CAMERA_BORDER_X = engine::lerp(3.4f, 2.55f, wide);
+        s.CAMERA_BORDER_Y = engine::lerp(1.95f, 2.f, wide);
+    }
     engine::GameObject* button = closeButton.get();
     closeButtonBase = button ? button->getComponent<ButtonBase>() : nullptr;
     if (engine::Camera* cam = _camera.get()) {
@@ -61,7 +60,7 @@ void CameraZoom::start() {
 void CameraZoom::update() {
     engine::Camera* cam = _camera.get();
     engine::Engine* e = engine();
-    if (!cam || !e || !GameSettings::settingCameraZoomIsOn()) return;
+    if (!cam || !e || !GameSettings::settingCameraZoomIsOn(*e)) return;
     const float s = smoothStep01(e->deltaTime() * ZOOM_SPEED);
     zoomNotInAction = cam->orthographicSize - finalOrthographicSize <= 0.001f;
     const Vec3 target = zoomedIn && followObject ? checkCameraBounds() : _finalPosition;
@@ -78,12 +77,15 @@ Vec3 CameraZoom::checkCameraBounds() const {
         if (engine::GameObject* focus = cameraFocusObject.get())
             base = focus->transform().position().xy() + offset;
     if (CameraZoomObject* z = _cameraZoomObj.get()) base = base - z->getFingerOffset().xy();
-    return {std::clamp(base.x, -CAMERA_BORDER_X, CAMERA_BORDER_X),
-            std::clamp(base.y, -CAMERA_BORDER_Y, CAMERA_BORDER_Y), here.z};
+    engine::Engine* e = engine();
+    const Shared* s = e ? &e->room<Shared>() : nullptr;
+    const float bx = s ? s->CAMERA_BORDER_X : 0, by = s ? s->CAMERA_BORDER_Y : 0;
+    return {std::clamp(base.x, -bx, bx), std::clamp(base.y, -by, by), here.z};
 }
 
 void CameraZoom::zoom(CameraZoomObject* zoomObject, bool zoomIn) {
-    if (!zoomObject || !GameSettings::settingCameraZoomIsOn() || !closeButtonBase) return;
+    engine::Engine* e = engine();
+    if (!zoomObject || !e || !GameSettings::settingCameraZoomIsOn(*e) || !closeButtonBase) return;
     _cameraZoomObj = zoomObject;
     offset = zoomObject->getOffset();
     engine::GameObject* chosen = &zoomObject->gameObject();
@@ -96,10 +98,11 @@ void CameraZoom::zoom(CameraZoomObject* zoomObject, bool zoomIn) {
     cameraFocusObject = follow ? follow : chosen;
     _finalPosition = checkCameraBounds();
     followObject = zoomObject->getFollowObject();
-    finalOrthographicSize =
-        zoomObject->ZoomValue() != 0 ? zoomObject->ZoomValue() : FINAL_ORTHOGRAPHIC_SIZE;
+    finalOrthographicSize = zoomObject->ZoomValue() != 0
+                                ? zoomObject->ZoomValue()
+                                : e->room<Shared>().FINAL_ORTHOGRAPHIC_SIZE;
     zoom(zoomIn);
-    if (engine::Engine* e = engine()) e->notifications().post(nullptr, CAMERA_ZOOM_STATUS_CHANGED);
+    e->notifications().post(nullptr, CAMERA_ZOOM_STATUS_CHANGED);
 }
 
 void CameraZoom::zoom(bool zoomIn) {

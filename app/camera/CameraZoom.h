@@ -17,9 +17,6 @@ class CameraZoomObject;
 class CameraZoom : public engine::Component {
 public:
     static constexpr float ZOOM_SPEED = 10;
-    static inline float FINAL_ORTHOGRAPHIC_SIZE = 2;  // zoomed-in size unless the object says
-    static inline float CAMERA_BORDER_X = 0;          // pan bounds, set when a controller starts
-    static inline float CAMERA_BORDER_Y = 0;
     static constexpr const char* CAMERA_ZOOM_STATUS_CHANGED = "cameraZoomStatusChanged";
     static constexpr const char* CAMERA_ZOOM_OUT = "cameraZoomOut";
     static constexpr const char* CAMERA_ZOOM_IN = "cameraZoomIn";
@@ -41,10 +38,18 @@ public:
     engine::Ref<CameraZoomObject> _cameraZoomObj;
     bool disallowFingerDrag = false;  // set while an animated object is dragged
 
-    // The scene's controller: the one held, else the one on "Main Camera"; null when none.
-    static CameraZoom* GetInstance();
-    static CameraZoom* Instance() { return GetInstance(); }
-    static void setCameraZoomInValue(float size) { FINAL_ORTHOGRAPHIC_SIZE = size; }
+    // The class-wide values, one set per engine (engine.room<CameraZoom::Shared>()).
+    struct Shared {
+        float FINAL_ORTHOGRAPHIC_SIZE = 2;  // zoomed-in size unless the object says
+        float CAMERA_BORDER_X = 0;          // pan bounds, set when a controller starts
+        float CAMERA_BORDER_Y = 0;
+        engine::Ref<CameraZoom> instance;
+    };
+
+    // The engine's controller: the one held, else the one on "Main Camera"; null when none.
+    static CameraZoom* GetInstance(engine::Engine& engine);
+    static CameraZoom* Instance(engine::Engine& engine) { return GetInstance(engine); }
+    static void setCameraZoomInValue(engine::Engine& engine, float size);
 
     void awake() override;
     void start() override;

@@ -10,7 +10,7 @@ namespace Brightfold {
 using engine::Vec3;
 
 void CameraZoomObject::start() {
-    _camera = engine::Camera::main();
+    if (engine::Engine* e = engine()) _camera = engine::Camera::main(*e);
     initialOffset = offset;
     initialFollowSceneObject = followSceneObject;
 }
@@ -20,9 +20,9 @@ void CameraZoomObject::update() {
     if (!e) return;
     const engine::Input& input = e->input();
     singleTouch = input.touchCount() != 2;
-    CameraZoom* zoom = CameraZoom::GetInstance();
+    CameraZoom* zoom = CameraZoom::GetInstance(*e);
     if (!zoom || !zoom->zoomedIn || zoom->disallowFingerDrag) return;
-    engine::Camera* cam = _camera ? _camera.get() : engine::Camera::main();
+    engine::Camera* cam = _camera ? _camera.get() : engine::Camera::main(*e);
     if (input.touchCount() == 1 && cam) {
         const engine::Vec2 p = input.touch(0).position;
         // Taken through the moving camera: the settled target works out to the camera's place at
@@ -42,7 +42,8 @@ void CameraZoomObject::zoomIn() {
         block = false;
         return;
     }
-    if (CameraZoom* zoom = CameraZoom::GetInstance()) zoom->zoom(this, true);
+    engine::Engine* e = engine();
+    if (CameraZoom* zoom = e ? CameraZoom::GetInstance(*e) : nullptr) zoom->zoom(this, true);
 }
 
 void CameraZoomObject::setNewFollowSceneObject(const std::string& name) {

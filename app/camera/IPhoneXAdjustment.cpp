@@ -2,6 +2,7 @@
 
 #include "app/core/SimpleSprite.h"
 #include "app/services/CommonUtils.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/ui/RectTransform.h"
@@ -17,7 +18,9 @@ namespace {
 Vec2 lerp2(Vec2 a, Vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
 }  // namespace
 
-void IPhoneXAdjustment::awake() { adjust(CommonUtils::getCurrentIPhoneXScale()); }
+void IPhoneXAdjustment::awake() {
+    if (engine::Engine* e = engine()) adjust(CommonUtils::getCurrentIPhoneXScale(*e));
+}
 
 void IPhoneXAdjustment::adjust(float s) {
     if (s == 0) return;

@@ -2,6 +2,7 @@
 
 #include "app/camera/CameraSettings.h"
 #include "app/services/CommonUtils.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace Brightfold {
@@ -24,9 +25,11 @@ Vec3 ObjectPositionOnWideScreen::shiftFor(Vec3 local, float w, float s) {
 }
 
 void ObjectPositionOnWideScreen::awake() {
+    engine::Engine* e = engine();
+    if (!e) return;
     const Vec3 local = transform().localPosition();
-    const Vec3 shift = shiftFor(local, CommonUtils::getCurrentWideScreenScale(),
-                                CommonUtils::getCurrentIPhoneXScale());
+    const Vec3 shift = shiftFor(local, CommonUtils::getCurrentWideScreenScale(*e),
+                                CommonUtils::getCurrentIPhoneXScale(*e));
     transform().setLocalPosition(local + shift);
 }
 

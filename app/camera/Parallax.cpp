@@ -27,7 +27,8 @@ std::string readField(const nlohmann::json& v, Parallax::layers& out) {
 }
 
 void Parallax::start() {
-    parallax = engine::Ref<ParallaxManager>(ParallaxManager::SharedInstance());
+    engine::Engine* e = engine();
+    parallax = engine::Ref<ParallaxManager>(e ? ParallaxManager::SharedInstance(*e) : nullptr);
     if (!parallax) {
         engine::Log::warning(gameObject().path() + ": Parallax: no parallax manager in the scene");
         setEnabled(false);

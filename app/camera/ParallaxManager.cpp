@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/InstanceSlot.h"
 
 namespace Brightfold {
 
@@ -24,13 +25,24 @@ float ParallaxManager::smoothDamp(float current, float target, float& vel, float
     return out;
 }
 
+namespace {
+engine::Ref<ParallaxManager>& sharedInstance(engine::Engine& engine) {
+    return engine.room<engine::InstanceSlot<ParallaxManager>>().instance;
+}
+}  // namespace
+
+ParallaxManager* ParallaxManager::SharedInstance(engine::Engine& engine) {
+    return sharedInstance(engine).get();
+}
+
 void ParallaxManager::awake() {
-    sharedInstance = engine::Ref<ParallaxManager>(this);
+    if (engine::Engine* e = engine()) sharedInstance(*e) = engine::Ref<ParallaxManager>(this);
     step();
 }
 
 void ParallaxManager::onDestroy() {
-    if (sharedInstance.get() == this) sharedInstance.reset();
+    engine::Engine* e = engine();
+    if (e && sharedInstance(*e).get() == this) sharedInstance(*e).reset();
 }
 
 void ParallaxManager::update() { step(); }

@@ -21,8 +21,8 @@ public:
     float currentValue = 0;
     float velocity = 0;
 
-    static inline engine::Ref<ParallaxManager> sharedInstance;
-    static ParallaxManager* SharedInstance() { return sharedInstance.get(); }
+    // The engine's shared instance (the last one to wake), or null.
+    static ParallaxManager* SharedInstance(engine::Engine& engine);
 
     void awake() override;
     void update() override;

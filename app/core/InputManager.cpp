@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -18,9 +19,8 @@ using engine::Vec3;
 
 namespace {
 
-engine::Ref<InputManager>& instance() {
-    static engine::Ref<InputManager> held;
-    return held;
+engine::Ref<InputManager>& instance(engine::Engine& e) {
+    return e.room<engine::InstanceSlot<InputManager>>().instance;
 }
 
 engine::Camera* cameraOf(engine::Engine& e, const char* name) {
@@ -43,20 +43,20 @@ InputManager::InputManager() : hudLayer(engine::Layers::mask(engine::Layers::HUD
         list->connect([] {}).release();
 }
 
-InputManager* InputManager::I() {
-    engine::Engine* e = engine::Engine::current();
-    if (!e) return nullptr;
-    InputManager* held = instance().get();
-    if (held && held->engine() == e && !held->gameObject().destroying()) return held;
+InputManager* InputManager::I(engine::Engine& engine) {
+    InputManager* held = instance(engine).get();
+    if (held && !held->gameObject().destroying()) return held;
     // Made on first use in each scene; its awake takes it as the instance.
-    auto& router = e->createObject("InputManager").addComponent<InputManager>();
-    instance() = router;
+    auto& router = engine.createObject("InputManager").addComponent<InputManager>();
+    instance(engine) = router;
     return &router;
 }
 
 void InputManager::awake() {
-    InputManager* held = instance().get();
-    if (!held || held->engine() != engine() || held->gameObject().destroying()) instance() = this;
+    if (engine::Engine* e = engine()) {
+        InputManager* held = instance(*e).get();
+        if (!held || held->gameObject().destroying()) instance(*e) = this;
+    }
     findCameras(true);
 }
 
@@ -132,11 +132,12 @@ void InputManager::began() {
     wasDrag = false;
     Touched.invoke();
     result.clear();
-    int n = engine::Physics2D::overlapPointNonAlloc(mouseHUDCameraWorldPosition.xy(), result,
+    engine::Engine& e = *engine();  // update() runs a touch only inside an engine
+    int n = engine::Physics2D::overlapPointNonAlloc(e, mouseHUDCameraWorldPosition.xy(), result,
                                                     maxColliders, hudLayer);
     if (n <= 0) {
         result.clear();
-        n = engine::Physics2D::overlapPointNonAlloc(mouseGameCameraWorldPosition.xy(), result,
+        n = engine::Physics2D::overlapPointNonAlloc(e, mouseGameCameraWorldPosition.xy(), result,
                                                     maxColliders,
                                                     engine::Physics2D::kDefaultLayers);
     }

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Camera;
+class Engine;
 class Collider2D;
 struct Touch;
 }  // namespace engine
@@ -26,8 +27,8 @@ public:
 
     InputManager();
 
-    // The router of the running scene, made on first use as the object "InputManager".
-    static InputManager* I();
+    // The router of the engine's scene, made on first use as the object "InputManager".
+    static InputManager* I(engine::Engine& engine);
     engine::Camera* Camera() const { return viewCamera.get(); }
 
     engine::Ref<engine::Camera> viewCamera;

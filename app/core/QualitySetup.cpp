@@ -7,11 +7,14 @@
 namespace Brightfold {
 
 void QualitySetup::awake() {
-    if (CommonUtils::isHighResolutionDevice()) {
-        engine::SpriteToolkit::setAssetPlatform("2x");
-        if (engine::Engine* e = engine()) e->setTargetFrameRate(60);
+    engine::Engine* e = engine();
+    if (!e) return;
+    engine::SpriteToolkit& toolkit = e->room<engine::SpriteToolkit>();
+    if (CommonUtils::isHighResolutionDevice(*e)) {
+        toolkit.setAssetPlatform("2x");
+        e->setTargetFrameRate(60);
     } else {
-        engine::SpriteToolkit::setAssetPlatform("1x");
+        toolkit.setAssetPlatform("1x");
     }
 }
 

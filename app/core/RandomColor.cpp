@@ -1,6 +1,7 @@
 #include "app/core/RandomColor.h"
 
 #include "app/core/SkeletonPlusExtensions.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 
@@ -9,8 +10,9 @@ namespace Brightfold {
 void RandomColor::start() {
     skel = gameObject().getComponent<engine::SkeletonAnimation>();
     initialTint = SkeletonPlusExtensions::GetColor(skel.get());
-    if (tints.empty()) return;
-    const int pick = engine::Random::global().range(0, static_cast<int>(tints.size()));
+    engine::Engine* e = engine();
+    if (tints.empty() || !e) return;
+    const int pick = e->random().range(0, static_cast<int>(tints.size()));
     SkeletonPlusExtensions::SetColor(skel.get(), tints[static_cast<size_t>(pick)]);
 }
 

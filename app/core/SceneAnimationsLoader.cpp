@@ -7,21 +7,22 @@
 #include "app/core/SpriteTimelinePolicy.h"
 #include "app/services/CommonUtils.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InstanceSlot.h"
 
 namespace Brightfold {
 
-engine::Ref<SceneAnimationsLoader>& SceneAnimationsLoader::instance() {
-    static engine::Ref<SceneAnimationsLoader> current;
-    return current;
+engine::Ref<SceneAnimationsLoader>& SceneAnimationsLoader::instance(engine::Engine& engine) {
+    return engine.room<engine::InstanceSlot<SceneAnimationsLoader>>().instance;
 }
 
-bool SceneAnimationsLoader::isLoaderActive() {
-    SceneAnimationsLoader* l = instance().get();
+bool SceneAnimationsLoader::isLoaderActive(engine::Engine& engine) {
+    SceneAnimationsLoader* l = instance(engine).get();
     return l && l->isActiveAndEnabled();
 }
 
 void SceneAnimationsLoader::onDestroy() {
-    if (instance().get() == this) instance().reset();
+    engine::Engine* e = engine();
+    if (e && instance(*e).get() == this) instance(*e).reset();
 }
 
 bool SceneAnimationsLoader::isIgnored(const engine::GameObject& o) const {
@@ -30,7 +31,7 @@ bool SceneAnimationsLoader::isIgnored(const engine::GameObject& o) const {
 }
 
 void SceneAnimationsLoader::start() {
-    instance() = this;
+    if (engine::Engine* e = engine()) instance(*e) = this;
     if (!spriteRenderer) spriteRenderer = gameObject().getComponent<engine::SpriteRenderer>();
     if (spriteRenderer) spriteRenderer->rendererEnabled = true;
     collect();
@@ -85,12 +86,12 @@ engine::Routine SceneAnimationsLoader::reactivate() {
         engine::GameObject* o = activationObjects[i].get();
         if (!o) continue;
         o->setActive(true);
-        if (SimpleSprite* sprite = o->getComponent<SimpleSprite>()) {
+        if (engine::Ref<SimpleSprite> sprite = o->getComponent<SimpleSprite>()) {
             co_await engine::endOfFrame();
-            if (GameSettings::settingSoundIsOn() && activationObjects[i])
+            if (sprite && GameSettings::settingSoundIsOn(*engine()))
                 sprite->playSound("plopp", std::string("General"));
         }
-        co_await CommonUtils::WaitForRealSeconds(loadingSpeed);
+        co_await CommonUtils::WaitForRealSeconds(*engine(), loadingSpeed);
     }
     for (auto& p : activationTimeLinePolicies)
         if (p) p->setEnabled(true);

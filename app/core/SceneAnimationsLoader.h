@@ -25,14 +25,15 @@ public:
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     float t = 0;
 
-    static bool isLoaderActive();
+    // Whether the engine's loader is at work.
+    static bool isLoaderActive(engine::Engine& engine);
 
     void start() override;
     void update() override;
     void onDestroy() override;
 
 private:
-    static engine::Ref<SceneAnimationsLoader>& instance();
+    static engine::Ref<SceneAnimationsLoader>& instance(engine::Engine& engine);
     bool isIgnored(const engine::GameObject& o) const;
     void collect();
     engine::Routine reactivate();

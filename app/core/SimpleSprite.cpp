@@ -449,15 +449,16 @@ void SimpleSprite::startIdleSpecialTimer() {
 }
 
 void SimpleSprite::playIdleSpecialRandomly() {
-    if (preventIdleSpecialAnimation) return;
-    if (engine::Random::global().range(0, 3) != 0) return;  // one tick in three plays
+    engine::Engine* e = engine();
+    if (preventIdleSpecialAnimation || !e) return;
+    engine::Random& random = e->random();
+    if (random.range(0, 3) != 0) return;  // one tick in three plays
     AnimationState* state = _animationState();
     if (!state) return;
     const auto list = buildList(List::IdleSpecial);
     std::optional<std::string> pick;
     if (list.size() > 1)
-        pick = list[static_cast<size_t>(
-            engine::Random::global().range(0, static_cast<int>(list.size())))];
+        pick = list[static_cast<size_t>(random.range(0, static_cast<int>(list.size())))];
     else
         pick = resolveIdleSpecialAnimation();
     currentIdleSpecialAnimation = pick.value_or("");

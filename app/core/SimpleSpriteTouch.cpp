@@ -23,9 +23,10 @@ using engine::Routine;
 
 namespace {
 
-// While an object is dragged or swung, a finger on it must not pan the zoomed camera.
-void setDisallowFingerDrag(bool on) {
-    if (CameraZoom* zoom = CameraZoom::GetInstance()) zoom->disallowFingerDrag = on;
+// While an object is dragged or swung, a finger on it must not pan its engine's zoomed camera.
+void setDisallowFingerDrag(const engine::Component& sprite, bool on) {
+    engine::Engine* e = sprite.engine();
+    if (CameraZoom* zoom = e ? CameraZoom::GetInstance(*e) : nullptr) zoom->disallowFingerDrag = on;
 }
 
 // The unsigned angle in degrees between two directions; 0 when either has no length.
@@ -37,7 +38,7 @@ float angleBetween(Vec2 a, Vec2 b) {
 }
 
 bool clipExists(engine::Engine& e, const std::string& path) {
-    return engine::AudioSystem::of(e).clip(path).has_value();
+    return e.room<engine::AudioSystem>().clip(path).has_value();
 }
 
 }  // namespace
@@ -74,7 +75,9 @@ engine::AudioSource* SimpleSprite::ensureAudioSource() {
 
 engine::Camera* SimpleSprite::mainCamera() const {
     // A camera made after this object started is found at the moment of use.
-    return _camera ? _camera.get() : engine::Camera::main();
+    if (_camera) return _camera.get();
+    engine::Engine* e = engine();
+    return e ? engine::Camera::main(*e) : nullptr;
 }
 
 Vec2 SimpleSprite::fingerScreenPoint() const {
@@ -131,10 +134,10 @@ void SimpleSprite::touchStep() {
 
 void SimpleSprite::onMouseUp() {
     if (touchDisabled) return;
-    if (dragEnabled) setDisallowFingerDrag(false);
+    if (dragEnabled) setDisallowFingerDrag(*this, false);
     if (dragSwingEnabled) {
         if (engine::Rigidbody2D* body = _rigidbodySwing.get()) body->setKinematic(false);
-        setDisallowFingerDrag(false);
+        setDisallowFingerDrag(*this, false);
     }
     currentTrack = 0;
     post(SIMPLE_SPRITE_TOUCH_ENDED);
@@ -152,7 +155,7 @@ void SimpleSprite::onMouseDrag() {
 }
 
 void SimpleSprite::dragStep() {
-    setDisallowFingerDrag(true);
+    setDisallowFingerDrag(*this, true);
     const Vec3 p = fingerWorldPoint(fingerScreenPoint()) + dragOffset;
     currentDragPosition = p;  // unclamped: scripts test where the finger asks for
     Vec3 at = p;
@@ -166,7 +169,7 @@ void SimpleSprite::dragStep() {
 // Points the object's up axis from the finger toward its hinge anchor (away from it for a
 // negative gravity scale), so the object hangs toward the finger; on release physics takes over.
 void SimpleSprite::swingStep() {
-    setDisallowFingerDrag(true);
+    setDisallowFingerDrag(*this, true);
     engine::HingeJoint2D* hinge = _hingeJoint.get();
     if (!hinge) return;
     engine::Transform& t = transform();
@@ -353,7 +356,7 @@ std::string SimpleSprite::defaultSoundFolder() const {
 
 void SimpleSprite::playSound(const std::string& name, bool loop, const std::string& folder) {
     engine::Engine* e = engine();
-    if (!e || !GameSettings::settingSoundIsOn()) return;
+    if (!e || !GameSettings::settingSoundIsOn(*e)) return;
     engine::AudioSource* source = ensureAudioSource();
     if (!source) return;
     const std::string path = "Sounds/" + folder + "/" + name;
@@ -388,7 +391,7 @@ void SimpleSprite::playSound(const std::string& name, const std::string& folder,
 void SimpleSprite::playSecondarySound(const std::string& name, bool loop,
                                       const std::string& suffix) {
     engine::Engine* e = engine();
-    if (!e || !GameSettings::settingSoundIsOn()) return;
+    if (!e || !GameSettings::settingSoundIsOn(*e)) return;
     const std::string path = "Sounds/" + defaultSoundFolder() + "/" + name;
     if (!clipExists(*e, path)) return;
     engine::GameObject* other = e->find(gameObject().name() + suffix);
@@ -405,7 +408,7 @@ void SimpleSprite::playSecondarySound(const std::string& name, bool loop,
 
 void SimpleSprite::stopSecondarySound(const std::string& suffix) {
     engine::Engine* e = engine();
-    if (!e || !GameSettings::settingSoundIsOn()) return;
+    if (!e || !GameSettings::settingSoundIsOn(*e)) return;
     engine::GameObject* other = e->find(gameObject().name() + suffix);
     if (engine::AudioSource* source = other ? other->getComponent<engine::AudioSource>() : nullptr)
         source->stop();
@@ -424,12 +427,14 @@ void SimpleSprite::playCurrentSound() {
 
 void SimpleSprite::stopSound() {
     engine::AudioSource* source = audioSource.get();
-    if (source && GameSettings::settingSoundIsOn()) source->stop();
+    engine::Engine* e = engine();
+    if (source && e && GameSettings::settingSoundIsOn(*e)) source->stop();
 }
 
 void SimpleSprite::setSoundVolume(float v) {
-    if (engine::AudioSource* source = audioSource.get())
-        source->volume = GameSettings::findCustomVolumeIfReduced(v);
+    engine::AudioSource* source = audioSource.get();
+    if (engine::Engine* e = engine(); source && e)
+        source->volume = GameSettings::findCustomVolumeIfReduced(*e, v);
     soundVolume = v;
 }
 
@@ -437,7 +442,9 @@ void SimpleSprite::setStandardSoundVolume() {
     engine::AudioSource* source = audioSource.get();
     if (!source) return;
     GameSettings::setProperSoundsVolume(*source, customMaxSoundVolume);
-    soundVolume = GameSettings::findCustomVolumeIfIncreased(source->volume);
+    engine::Engine* e = engine();
+    soundVolume =
+        e ? GameSettings::findCustomVolumeIfIncreased(*e, source->volume) : source->volume;
 }
 
 void SimpleSprite::playTouchSound() { playSound(soundOnTouch); }

@@ -18,7 +18,7 @@ void SpriteResourceQuality::Refresh() {
     auto* renderer = gameObject().getComponent<engine::SpriteRenderer>();
     engine::Engine* e = engine();
     if (!renderer || !e) return;
-    const std::string path = CommonUtils::isHighResolutionDevice() ? HdSprite : SDSprite();
+    const std::string path = CommonUtils::isHighResolutionDevice(*e) ? HdSprite : SDSprite();
     const bool exists = e->resources().locate(path) || e->resources().locate(path + ".png");
     renderer->sprite = exists ? path : std::string();
 }

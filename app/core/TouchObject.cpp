@@ -65,7 +65,7 @@ void TouchObject::ForceTouchExit() {
 }
 
 void TouchObject::start() {
-    inputManager = InputManager::I();
+    if (engine::Engine* e = engine()) inputManager = InputManager::I(*e);
     Init = true;
     onEnable();
 }

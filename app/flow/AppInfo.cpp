@@ -4,9 +4,9 @@
 
 namespace Brightfold {
 
-bool AppInfo::isGameScene() {
-    return CommonUtils::isScene("FarmScene") || CommonUtils::isScene("FieldsScene") ||
-           CommonUtils::isScene("BarnScene");
+bool AppInfo::isGameScene(engine::Engine& engine) {
+    return CommonUtils::isScene(engine, "FarmScene") ||
+           CommonUtils::isScene(engine, "FieldsScene") || CommonUtils::isScene(engine, "BarnScene");
 }
 
 }  // namespace Brightfold

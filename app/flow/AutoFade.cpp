@@ -77,7 +77,7 @@ bool AutoFade::usesLoadingScreen(std::string_view level, bool disableLoadingScre
 }
 
 void AutoFade::draw(engine::Color color, float t) const {
-    if (UIScreenOverlay* overlay = UIScreenOverlay::I())
+    if (UIScreenOverlay* overlay = UIScreenOverlay::I(*engine()))
         overlay->Draw(engine::Color{color.r, color.g, color.b, t});
 }
 

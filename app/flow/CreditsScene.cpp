@@ -7,7 +7,7 @@
 namespace Brightfold {
 
 void CreditsScene::start() {
-    const float wide = CommonUtils::getCurrentWideScreenScale();
+    const float wide = CommonUtils::getCurrentWideScreenScale(*engine());
     engine::Transform& t = transform();
     t.setPosition(t.position() +
                   engine::Vec3{0, engine::lerp(START_RAISE_4X3, START_RAISE_16X9, wide), 0});

@@ -9,7 +9,7 @@
 namespace Brightfold {
 
 void GameInitialSettings::start() {
-    TextLocalization::LoadLanguage(LanguageCodes::getLanguage());
+    TextLocalization::LoadLanguage(*engine(), LanguageCodes::getLanguage(*engine()));
     engine()->settings().setString(StoredKeys::PREVIOUS_SCENE, StoredKeys::START_SCENE);
 }
 

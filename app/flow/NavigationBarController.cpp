@@ -35,7 +35,7 @@ NavigationBarController* NavigationBarController::find(engine::Engine& engine) {
 }
 
 void NavigationBarController::awake() {
-    if (!suits(isVertical, CommonUtils::getCurrentIPhoneXScale())) {
+    if (!suits(isVertical, CommonUtils::getCurrentIPhoneXScale(*engine()))) {
         gameObject().setActive(false);  // gone for this frame's finds and presses already
         engine()->destroy(gameObject());
         return;
@@ -60,7 +60,7 @@ void NavigationBarController::MouseDown() {
     if (unlocking && lockerAnimator) lockerAnimator->setBool("restartBounce", false);
     isBarLocked = !unlocking;
     const bool startScene = engine()->sceneName() == "StartScene";
-    BFEngineAnalytics::tagUIEvent(startScene ? START_NAV_BAR : GAME_NAV_BAR,
+    BFEngineAnalytics::tagUIEvent(*engine(), startScene ? START_NAV_BAR : GAME_NAV_BAR,
                                   unlocking ? BAR_UNLOCKED : BAR_LOCKED);
 }
 

@@ -35,7 +35,7 @@ void PlopSound::awake() {
 }
 
 void PlopSound::Play() {
-    if (source && GameSettings::settingSoundIsOn()) source->play();
+    if (source && GameSettings::settingSoundIsOn(*engine())) source->play();
     engine()->dontDestroyOnLoad(gameObject());
 }
 

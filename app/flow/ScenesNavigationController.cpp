@@ -76,7 +76,7 @@ void ScenesNavigationController::onMouseUp() {
     if (name() != "RateAppButton") {
         const std::string scene = engine()->sceneName();
         engine()->settings().setString("previousScene", scene);
-        BFEngineAnalytics::tagSceneExit(scene);
+        BFEngineAnalytics::tagSceneExit(*engine(), scene);
     }
     act();
 }
@@ -100,10 +100,10 @@ void ScenesNavigationController::rateApp() {
     ParentalGateSeam::show(
         e, "Review",
         [&e] {
-            engine::Browser::of(e).openURL(CommonUtils::resolveAppStoreReviewLink());
-            BFEngineAnalytics::tagReview(BFEngineAnalytics::BF_CP_SUCCESS);
+            e.room<engine::Browser>().openURL(CommonUtils::resolveAppStoreReviewLink(e));
+            BFEngineAnalytics::tagReview(e, BFEngineAnalytics::BF_CP_SUCCESS);
         },
-        [] { BFEngineAnalytics::tagReview(BFEngineAnalytics::BF_CP_FAILURE); });
+        [&e] { BFEngineAnalytics::tagReview(e, BFEngineAnalytics::BF_CP_FAILURE); });
 }
 
 }  // namespace Brightfold

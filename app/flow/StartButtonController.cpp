@@ -29,7 +29,7 @@ struct StartMenuState {
 bool overlayHoldsBackKey() { return false; }
 
 void playGeneralSound(engine::GameObject& object, std::string_view name) {
-    if (!GameSettings::settingSoundIsOn()) return;
+    if (!GameSettings::settingSoundIsOn(*object.engine())) return;
     auto* source = object.getComponent<engine::AudioSource>();
     if (!source) {
         source = &object.addComponent<engine::AudioSource>();
@@ -73,14 +73,14 @@ void StartButtonController::start() {
 // Asked once per visit, by the start button only, so the platform sees one request.
 void StartButtonController::askForRating() {
     // Labels load the table as they start; this may start before any of them.
-    if (!TextLocalization::textTable())
-        TextLocalization::LoadLanguage(LanguageCodes::getLanguage());
-    const std::string title = TextLocalization::GetText("app.title");
+    if (!TextLocalization::textTable(*engine()))
+        TextLocalization::LoadLanguage(*engine(), LanguageCodes::getLanguage(*engine()));
+    const std::string title = TextLocalization::GetText(*engine(), "app.title");
     engine::RateBox::show(*engine(), title,
-                          TextLocalization::GetText("screen.rateapp.message", {title}),
-                          {TextLocalization::GetText("screen.rateapp.rate_button"),
-                           TextLocalization::GetText("screen.rateapp.delay_button"),
-                           TextLocalization::GetText("screen.rateapp.cancel_button")});
+                          TextLocalization::GetText(*engine(), "screen.rateapp.message", {title}),
+                          {TextLocalization::GetText(*engine(), "screen.rateapp.rate_button"),
+                           TextLocalization::GetText(*engine(), "screen.rateapp.delay_button"),
+                           TextLocalization::GetText(*engine(), "screen.rateapp.cancel_button")});
 }
 
 void StartButtonController::update() {

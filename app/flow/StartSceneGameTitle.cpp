@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "app/text/LanguageCodes.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite2D.h"
 #include "engine/render/SpriteToolkit.h"
@@ -18,9 +19,10 @@ std::string StartSceneGameTitle::spriteNameFor(std::string_view languageCode) {
 
 void StartSceneGameTitle::start() {
     auto* sprite = gameObject().getComponent<engine::Sprite2D>();
-    const engine::SpriteCollection* titles = engine::SpriteToolkit::collection(COLLECTION_NAME);
+    const engine::SpriteCollection* titles =
+        engine()->room<engine::SpriteToolkit>().collection(COLLECTION_NAME);
     if (!sprite || !titles) return;
-    std::string name = spriteNameFor(LanguageCodes::getLanguageCode());
+    std::string name = spriteNameFor(LanguageCodes::getLanguageCode(*engine()));
     if (!titles->find(name)) name = spriteNameFor("en");
     sprite->collection = COLLECTION_NAME;
     sprite->setSprite(name);

@@ -121,7 +121,7 @@ void ThumbsViewController::onMouseUp() {
 std::vector<engine::GameObject*> ThumbsViewController::candidates() const {
     std::vector<engine::GameObject*> out;
     engine::GameObject* objects = engine()->find("SceneGameObjects");
-    const engine::SpriteCollection* pictures = engine()->room<engine::SpriteToolkit>().load(
+    const engine::SpriteCollection* pictures = engine()->room<engine::SpriteToolkit>().collection(
         findCorrectCollectionName(engine()->sceneName()));
     if (!objects || !pictures) return out;
     for (auto& child : objects->children()) {
@@ -139,7 +139,7 @@ std::vector<engine::GameObject*> ThumbsViewController::candidates() const {
 void ThumbsViewController::buildThumbs() {
     std::vector<engine::GameObject*> left = candidates();
     const std::string collection = findCorrectCollectionName(engine()->sceneName());
-    const float wide = CommonUtils::getCurrentWideScreenScale();
+    const float wide = CommonUtils::getCurrentWideScreenScale(*engine());
     for (int slot = 0; slot < ROWS * COLUMNS && !left.empty(); ++slot) {
         const int pick = engine()->random().range(0, static_cast<int>(left.size()));
         engine::GameObject* object = left[static_cast<size_t>(pick)];

@@ -11,7 +11,8 @@ namespace Brightfold {
 
 void changeScene::start() {
     if (engine::GameObject* f = fade.get())
-        if (engine::Camera* camera = engine::Camera::main()) f->setParent(&camera->gameObject());
+        if (engine::Camera* camera = engine::Camera::main(*engine()))
+            f->setParent(&camera->gameObject());
 }
 
 void changeScene::onMouseDown() {

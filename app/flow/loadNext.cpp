@@ -14,7 +14,8 @@ void loadNext::awake() {
         e.settings().getString(StoredKeys::NEXT_LEVEL) == StoredKeys::START_SCENE;
     if (engine::GameObject* label = e.find(LABEL_PATH))
         if (engine::UIText* text = label->getComponent<engine::UIText>())
-            text->text = toStartMenu ? std::string() : TextLocalization::GetText(LABEL_KEY);
+            text->text =
+                toStartMenu ? std::string() : TextLocalization::GetText(*engine(), LABEL_KEY);
     if (engine::GameObject* animation = loadingAnimationObject.get())
         animation->setActive(!toStartMenu);
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The app's catalogue of analytics events: one operation per kind of event, each sending one
-// custom event straight to the engine's analytics service.
+// custom event straight to the given engine's analytics service.
 #include <map>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class Engine;
+}
 
 namespace Brightfold {
 
@@ -30,24 +34,27 @@ public:
     static constexpr const char* BF_CP_SUCCESS = "Success";
     static constexpr const char* BF_CP_FAILURE = "Failure";
 
-    static void tagSceneEnter(std::string_view sceneName) { (void)sceneName; }  // not reported
-    static void tagSceneExit(std::string_view sceneName);
-    static void tagUIEvent(std::string_view eventName, std::string_view value);
-    static void tagUIEvent(const Values& values);
-    static void tagEvent(std::string_view eventCategory, std::string_view eventName,
-                         std::string_view value);
-    static void tagEvent(std::string_view eventCategory, const Values& values);
-    static void tagFacebook(std::string_view value);
-    static void tagTwitter(std::string_view value);
-    static void tagEmail(std::string_view value);
-    static void tagMoreAppsButton();
-    static void tagMoreAppsButton(std::string_view value);
-    static void tagMoreAppsIcon(std::string_view value, std::string_view appID,
-                                std::string_view appName);
-    static void tagMoreAppsFeaturesList(std::string_view value, std::string_view appID,
-                                        std::string_view appName);
-    static void tagHelpScene(std::string_view value);
-    static void tagReview(std::string_view value);
+    // Not reported.
+    static void tagSceneEnter(engine::Engine& /*engine*/, std::string_view /*sceneName*/) {}
+    static void tagSceneExit(engine::Engine& engine, std::string_view sceneName);
+    static void tagUIEvent(engine::Engine& engine, std::string_view eventName,
+                           std::string_view value);
+    static void tagUIEvent(engine::Engine& engine, const Values& values);
+    static void tagEvent(engine::Engine& engine, std::string_view eventCategory,
+                         std::string_view eventName, std::string_view value);
+    static void tagEvent(engine::Engine& engine, std::string_view eventCategory,
+                         const Values& values);
+    static void tagFacebook(engine::Engine& engine, std::string_view value);
+    static void tagTwitter(engine::Engine& engine, std::string_view value);
+    static void tagEmail(engine::Engine& engine, std::string_view value);
+    static void tagMoreAppsButton(engine::Engine& engine);
+    static void tagMoreAppsButton(engine::Engine& engine, std::string_view value);
+    static void tagMoreAppsIcon(engine::Engine& engine, std::string_view value,
+                                std::string_view appID, std::string_view appName);
+    static void tagMoreAppsFeaturesList(engine::Engine& engine, std::string_view value,
+                                        std::string_view appID, std::string_view appName);
+    static void tagHelpScene(engine::Engine& engine, std::string_view value);
+    static void tagReview(engine::Engine& engine, std::string_view value);
 };
 
 }  // namespace Brightfold

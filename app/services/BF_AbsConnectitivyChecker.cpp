@@ -4,9 +4,8 @@
 
 namespace Brightfold {
 
-bool BF_AbsConnectitivyChecker::platformReachable() {
-    engine::Engine* e = engine::Engine::current();
-    return e && e->device().reachability != "none";
+bool BF_AbsConnectitivyChecker::platformReachable(engine::Engine& engine) {
+    return engine.device().reachability != "none";
 }
 
 }  // namespace Brightfold

@@ -1,9 +1,14 @@
 #pragma once
-// How the connectivity monitor finds out whether the internet is reachable: one probe is a timed
-// routine that calls its result action exactly once, with true or false, and then ends.
+// How the connectivity monitor finds out whether the internet is reachable from an engine: one
+// probe is a timed routine that calls its result action exactly once, with true or false, and
+// then ends.
 #include <functional>
 
 #include "engine/core/Routine.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace Brightfold {
 
@@ -16,11 +21,12 @@ public:
     virtual float UpdateIntervalWhenConnected() const { return 10; }
     virtual float UpdateIntervalWhenDisconnected() const { return 5; }
     // The routine holds the checker by pointer: keep the checker alive until it has ended.
-    virtual engine::Routine GetInternetConnectionAsync(ResultAction resultAction) = 0;
+    virtual engine::Routine GetInternetConnectionAsync(engine::Engine& engine,
+                                                       ResultAction resultAction) = 0;
 
 protected:
-    // False when the device reports no network at all.
-    static bool platformReachable();
+    // False when the engine's device reports no network at all.
+    static bool platformReachable(engine::Engine& engine);
 };
 
 }  // namespace Brightfold

@@ -6,25 +6,23 @@
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
 namespace Brightfold {
 
-BF_Analytics::EventData BF_Analytics::eventData;
-
 namespace {
 
-engine::Ref<BF_Analytics>& slot() {
-    static engine::Ref<BF_Analytics> instance;
-    return instance;
+engine::Ref<BF_Analytics>& slot(engine::Engine& engine) {
+    return engine.room<engine::InstanceSlot<BF_Analytics>>().instance;
 }
 
 // Made once per engine by the first instance that wakes: from then on every scene load makes
 // sure the instance exists, as the service is used from any scene.
 struct AcquireOnSceneLoad {
     explicit AcquireOnSceneLoad(engine::Engine& e) {
-        e.addSceneLoadHook([](std::string_view) { BF_Analytics::AcquireInstance(); });
+        e.addSceneLoadHook([&e](std::string_view) { BF_Analytics::AcquireInstance(e); });
     }
 };
 
@@ -140,46 +138,52 @@ std::map<std::string, std::string> BF_Analytics::EventData::ToParameters() const
     return out;
 }
 
-BF_Analytics* BF_Analytics::instance() { return slot().get(); }
+BF_Analytics::EventData& BF_Analytics::eventData(engine::Engine& engine) {
+    return engine.room<EventData>();
+}
 
-BF_Analytics* BF_Analytics::AcquireInstance() {
-    if (BF_Analytics* i = instance()) return i;
-    engine::Engine* e = engine::Engine::current();
-    if (!e || e->quitRequested()) return nullptr;
-    engine::GameObject& obj = e->createObject(TypeName());
+BF_Analytics* BF_Analytics::instance(engine::Engine& engine) { return slot(engine).get(); }
+
+BF_Analytics* BF_Analytics::AcquireInstance(engine::Engine& engine) {
+    if (BF_Analytics* i = instance(engine)) return i;
+    if (engine.quitRequested()) return nullptr;
+    engine::GameObject& obj = engine.createObject(TypeName());
     return &obj.addComponent<BF_Analytics>();
 }
 
 void BF_Analytics::awake() {
     engine::Engine* e = engine();
-    if (instance() == this || !e) return;
+    if (!e || instance(*e) == this) return;
     e->room<AcquireOnSceneLoad>();
-    if (instance()) {
+    if (instance(*e)) {
         e->destroy(gameObject());
         return;
     }
-    slot() = engine::Ref<BF_Analytics>(this);
+    slot(*e) = engine::Ref<BF_Analytics>(this);
     e->dontDestroyOnLoad(gameObject());
 }
 
 void BF_Analytics::onDestroy() {
-    if (instance() != this) return;
-    slot().reset();
-    if (engine::Engine* e = engine()) engine::Analytics::of(*e).flush();
+    engine::Engine* e = engine();
+    if (!e || instance(*e) != this) return;
+    slot(*e).reset();
+    e->room<engine::Analytics>().flush();
 }
 
-void BF_Analytics::TrackCustomEvent(std::string_view eventName, const EventData& data) {
-    track(eventName, &data);
+void BF_Analytics::TrackCustomEvent(engine::Engine& engine, std::string_view eventName,
+                                    const EventData& data) {
+    track(engine, eventName, &data);
 }
 
-void BF_Analytics::TrackCustomEvent(std::string_view eventName) { track(eventName, nullptr); }
+void BF_Analytics::TrackCustomEvent(engine::Engine& engine, std::string_view eventName) {
+    track(engine, eventName, nullptr);
+}
 
-void BF_Analytics::track(std::string_view eventName, const EventData* data) {
-    engine::Engine* e = engine::Engine::current();
-    if (!e) return;
-    engine::Analytics& service = engine::Analytics::of(*e);
+void BF_Analytics::track(engine::Engine& engine, std::string_view eventName,
+                         const EventData* data) {
+    engine::Analytics& service = engine.room<engine::Analytics>();
     if (!service.enabled()) return;
-    AcquireInstance();
+    AcquireInstance(engine);
     const std::string name(eventName);
     const engine::AnalyticsResult result = service.customEvent(
         name, data ? data->ToParameters() : std::map<std::string, std::string>{});
@@ -189,7 +193,7 @@ void BF_Analytics::track(std::string_view eventName, const EventData* data) {
         if (data) warning += "\n Data: " + data->ToString();
         engine::Log::warning(warning);
         if (result == engine::AnalyticsResult::UnsupportedPlatform)
-            engine::Log::warning("Platform: " + e->device().platform);
+            engine::Log::warning("Platform: " + engine.device().platform);
         else if (result == engine::AnalyticsResult::AnalyticsDisabled)
             engine::Log::warning("Analytics is disabled");
         return;

@@ -1,13 +1,13 @@
 #pragma once
-// The checked wrapper of the engine's analytics service: sends a custom event, logs the
+// The checked wrapper of an engine's analytics service: sends a custom event, logs the
 // service's answer, and normalises parameter names and values ("MyApp.Name 2" is sent as
-// "my_app_name_2"). Callers clear and refill the shared eventData before each event:
+// "my_app_name_2"). Callers clear and refill the engine's shared eventData before each event:
 //
-//   BF_Analytics::TrackCustomEvent("MORE_APPS_BUTTON_CLICKED",
-//       BF_Analytics::eventData.Clear().AddStringParameter("app_name", name));
+//   BF_Analytics::TrackCustomEvent(engine, "MORE_APPS_BUTTON_CLICKED",
+//       BF_Analytics::eventData(engine).Clear().AddStringParameter("app_name", name));
 //
-// One app-wide instance (made on first use, kept across scenes, made again at a scene load if it
-// went) asks the service to write its queued events when it goes.
+// One app-wide instance per engine (made on first use, kept across scenes, made again at a scene
+// load if it went) asks the service to write its queued events when it goes.
 #include <map>
 #include <optional>
 #include <string>
@@ -60,14 +60,15 @@ public:
         std::vector<std::pair<std::string, Value>> entries_;
     };
 
-    static EventData eventData;
+    static EventData& eventData(engine::Engine& engine);
 
-    static BF_Analytics* instance();
+    static BF_Analytics* instance(engine::Engine& engine);
     bool applicationQuitting = false;
-    static BF_Analytics* AcquireInstance();
+    static BF_Analytics* AcquireInstance(engine::Engine& engine);
 
-    static void TrackCustomEvent(std::string_view eventName, const EventData& data);
-    static void TrackCustomEvent(std::string_view eventName);
+    static void TrackCustomEvent(engine::Engine& engine, std::string_view eventName,
+                                 const EventData& data);
+    static void TrackCustomEvent(engine::Engine& engine, std::string_view eventName);
     // Trimmed, blanks to "_", "_" before dots and before capitals that follow a lower-case
     // letter or a digit, then only [a-zA-Z0-9_ -] kept, lower-cased. No text gives "null".
     static std::string ValidateString(std::optional<std::string_view> text);
@@ -77,7 +78,7 @@ public:
     void onApplicationQuit() override { applicationQuitting = true; }
 
 private:
-    static void track(std::string_view eventName, const EventData* data);
+    static void track(engine::Engine& engine, std::string_view eventName, const EventData* data);
 };
 
 }  // namespace Brightfold

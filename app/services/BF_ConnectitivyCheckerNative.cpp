@@ -5,8 +5,8 @@
 namespace Brightfold {
 
 engine::Routine BF_ConnectitivyCheckerNative::GetInternetConnectionAsync(
-    ResultAction resultAction) {
-    resultAction(CommonUtils_Android::callBool("_isInternetConnectionAvailable"));
+    engine::Engine& engine, ResultAction resultAction) {
+    resultAction(CommonUtils_Android::callBool(engine, "_isInternetConnectionAvailable"));
     co_await engine::nextFrame();
 }
 

@@ -6,7 +6,8 @@ namespace Brightfold {
 
 class BF_ConnectitivyCheckerNative : public BF_AbsConnectitivyChecker {
 public:
-    engine::Routine GetInternetConnectionAsync(ResultAction resultAction) override;
+    engine::Routine GetInternetConnectionAsync(engine::Engine& engine,
+                                               ResultAction resultAction) override;
 };
 
 }  // namespace Brightfold

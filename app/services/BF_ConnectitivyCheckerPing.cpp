@@ -13,25 +13,23 @@ namespace Brightfold {
 BF_ConnectitivyCheckerPing::BF_ConnectitivyCheckerPing()
     : fallbackConnectivityChecker(std::make_unique<BF_ConnectitivyCheckerWebrequest>()) {}
 
-std::string BF_ConnectitivyCheckerPing::GetPingAddress() {
-    engine::Engine* e = engine::Engine::current();
-    if (!e) return {};
-    const std::string country = LanguageCodes::getCountryCode();
+std::string BF_ConnectitivyCheckerPing::GetPingAddress(engine::Engine& engine) {
+    const std::string country = LanguageCodes::getCountryCode(engine);
     const bool china = country.size() >= 2 &&
                        std::tolower(static_cast<unsigned char>(country[0])) == 'c' &&
                        std::tolower(static_cast<unsigned char>(country[1])) == 'n';
-    return engine::ServiceHosts::of(*e).address(china ? "ping_cn" : "ping");
+    return engine.room<engine::ServiceHosts>().address(china ? "ping_cn" : "ping");
 }
 
-engine::Routine BF_ConnectitivyCheckerPing::GetInternetConnectionAsync(ResultAction resultAction) {
-    engine::Engine* e = engine::Engine::current();
-    if (!e || !platformReachable()) {
+engine::Routine BF_ConnectitivyCheckerPing::GetInternetConnectionAsync(engine::Engine& engine,
+                                                                       ResultAction resultAction) {
+    if (!platformReachable(engine)) {
         resultAction(false);
         co_return;
     }
     // The limit runs on the wall clock, as the network does: a headless run that steps frames
     // faster than real time must not cut a ping short.
-    engine::Ping ping(GetPingAddress(), engine::Network::of(*e).pingSeconds);
+    engine::Ping ping(GetPingAddress(engine), engine.room<engine::Network>().pingSeconds);
     while (!ping.poll()) co_await engine::nextFrame();
     if (ping.time() >= 0) {
         resultAction(true);
@@ -43,7 +41,7 @@ engine::Routine BF_ConnectitivyCheckerPing::GetInternetConnectionAsync(ResultAct
     }
     // Named, not a temporary of the await: g++ 12 destroys such temporaries twice.
     engine::Routine fallback =
-        fallbackConnectivityChecker->GetInternetConnectionAsync(resultAction);
+        fallbackConnectivityChecker->GetInternetConnectionAsync(engine, resultAction);
     co_await fallback;
 }
 

@@ -16,8 +16,9 @@ public:
 
     std::unique_ptr<BF_AbsConnectitivyChecker> fallbackConnectivityChecker;
 
-    static std::string GetPingAddress();
-    engine::Routine GetInternetConnectionAsync(ResultAction resultAction) override;
+    static std::string GetPingAddress(engine::Engine& engine);
+    engine::Routine GetInternetConnectionAsync(engine::Engine& engine,
+                                               ResultAction resultAction) override;
 };
 
 }  // namespace Brightfold

@@ -10,21 +10,19 @@
 
 namespace Brightfold {
 
-std::string BF_ConnectitivyCheckerWebrequest::ReachabilityURL() {
-    engine::Engine* e = engine::Engine::current();
-    const std::string host = e ? engine::ServiceHosts::of(*e).address("reachability") : "";
+std::string BF_ConnectitivyCheckerWebrequest::ReachabilityURL(engine::Engine& engine) {
+    const std::string host = engine.room<engine::ServiceHosts>().address("reachability");
     return host.empty() ? std::string() : host + PATH;
 }
 
 engine::Routine BF_ConnectitivyCheckerWebrequest::GetInternetConnectionAsync(
-    ResultAction resultAction) {
-    engine::Engine* e = engine::Engine::current();
-    const std::string url = ReachabilityURL();
-    if (!e || !platformReachable() || url.empty()) {  // no endpoint: no service to reach
+    engine::Engine& engine, ResultAction resultAction) {
+    const std::string url = ReachabilityURL(engine);
+    if (!platformReachable(engine) || url.empty()) {  // no endpoint: no service to reach
         resultAction(false);
         co_return;
     }
-    engine::Network& net = engine::Network::of(*e);
+    engine::Network& net = engine.room<engine::Network>();
     engine::WebCall call(net);
     call.head(url, net.probeOptions);
     while (!call.done()) co_await engine::nextFrame();

@@ -12,9 +12,10 @@ class BF_ConnectitivyCheckerWebrequest : public BF_AbsConnectitivyChecker {
 public:
     static constexpr const char* PATH = "/reachability.php";
     // Empty when the host is: the probe then answers false without a request.
-    static std::string ReachabilityURL();
+    static std::string ReachabilityURL(engine::Engine& engine);
 
-    engine::Routine GetInternetConnectionAsync(ResultAction resultAction) override;
+    engine::Routine GetInternetConnectionAsync(engine::Engine& engine,
+                                               ResultAction resultAction) override;
 };
 
 }  // namespace Brightfold

@@ -69,7 +69,7 @@ engine::Routine BF_Connectivity::probe(std::shared_ptr<BF_AbsConnectitivyChecker
     BF_AbsConnectitivyChecker::ResultAction store = [result](bool connected) {
         *result = connected;
     };
-    engine::Routine asking = checker->GetInternetConnectionAsync(store);
+    engine::Routine asking = checker->GetInternetConnectionAsync(*engine(), store);
     co_await asking;
     setState(*result ? ConnectivityState::Connected : ConnectivityState::Disconnected);
 }

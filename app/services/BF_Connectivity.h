@@ -3,7 +3,7 @@
 // while connected or 5 s while not, of real time) and the actions waiting for a connection,
 // which run in order the moment a probe finds one. Everything that needs the network asks here.
 //
-//   BF_Connectivity::I()->WhenInternetConnectionAvailable([] { download(); }, "promo");
+//   BF_Connectivity::I(engine)->WhenInternetConnectionAvailable([] { download(); }, "promo");
 //
 // Before the first probe has finished the state is Unknown, which counts as not connected.
 #include <cstdint>

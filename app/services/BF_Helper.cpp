@@ -6,6 +6,7 @@
 
 #include "app/services/BF_HelperToCommonUtilsAdapter.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ServiceHosts.h"
 #include "engine/resources/Resources.h"
@@ -16,10 +17,8 @@ namespace {
 
 // One text of the build's identity; "" (logged) when missing or holding characters that
 // could break a link or a query.
-std::string identity(const char* key, const char* allowedPunctuation) {
-    engine::Engine* e = engine::Engine::current();
-    if (!e) return {};
-    const nlohmann::json* doc = e->resources().json(engine::ServiceHosts::kConfigPath);
+std::string identity(engine::Engine& engine, const char* key, const char* allowedPunctuation) {
+    const nlohmann::json* doc = engine.resources().json(engine::ServiceHosts::kConfigPath);
     const nlohmann::json* app = nullptr;
     if (doc && doc->is_object() && doc->contains("app")) app = &(*doc)["app"];
     if (!app || !app->is_object() || !app->contains(key) || !(*app)[key].is_string()) {
@@ -43,16 +42,21 @@ std::string identity(const char* key, const char* allowedPunctuation) {
 
 }  // namespace
 
-engine::Ref<BF_HelperToCommonUtilsAdapter>& BF_Helper::slot() {
-    static engine::Ref<BF_HelperToCommonUtilsAdapter> instance;
-    return instance;
+engine::Ref<BF_HelperToCommonUtilsAdapter>& BF_Helper::slot(engine::Engine& engine) {
+    return engine.room<engine::InstanceSlot<BF_HelperToCommonUtilsAdapter>>().instance;
 }
 
-BF_HelperToCommonUtilsAdapter* BF_Helper::I() { return slot().get(); }
+BF_HelperToCommonUtilsAdapter* BF_Helper::I(engine::Engine& engine) { return slot(engine).get(); }
 
-std::string BF_Helper::APP_BUNDLE_ID() { return identity("bundle_id", "._"); }
-std::string BF_Helper::APP_ID() { return APP_BUNDLE_ID(); }
-std::string BF_Helper::STORE_APP_ID() { return identity("store_app_id", ""); }
-std::string BF_Helper::TARGET_STORE() { return identity("target_store", "_-"); }
+std::string BF_Helper::APP_BUNDLE_ID(engine::Engine& engine) {
+    return identity(engine, "bundle_id", "._");
+}
+std::string BF_Helper::APP_ID(engine::Engine& engine) { return APP_BUNDLE_ID(engine); }
+std::string BF_Helper::STORE_APP_ID(engine::Engine& engine) {
+    return identity(engine, "store_app_id", "");
+}
+std::string BF_Helper::TARGET_STORE(engine::Engine& engine) {
+    return identity(engine, "target_store", "_-");
+}
 
 }  // namespace Brightfold

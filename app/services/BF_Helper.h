@@ -1,7 +1,7 @@
 #pragma once
-// What the maker's service classes may ask of the app, reached as BF_Helper::I() (the one
-// adapter, made at start-up) so they never call the app's utilities directly. Also answers the
-// app's identity, read from the build's config/services.json ("app").
+// What the maker's service classes may ask of the app, reached as BF_Helper::I(engine) (the
+// engine's one adapter, made at start-up) so they never call the app's utilities directly. Also
+// answers the app's identity, read from the build's config/services.json ("app").
 #include <functional>
 #include <string>
 
@@ -15,15 +15,15 @@ class BF_HelperToCommonUtilsAdapter;
 
 class BF_Helper : public engine::Component {
 public:
-    // The adapter, or null before start-up made it.
-    static BF_HelperToCommonUtilsAdapter* I();
+    // The engine's adapter, or null before start-up made it.
+    static BF_HelperToCommonUtilsAdapter* I(engine::Engine& engine);
 
     // The app's bundle identifier, both (e.g. "com.brightfold.farmbook").
-    static std::string APP_ID();
-    static std::string APP_BUNDLE_ID();
+    static std::string APP_ID(engine::Engine& engine);
+    static std::string APP_BUNDLE_ID(engine::Engine& engine);
     // The app's numeric store identifier and the store the build targets.
-    static std::string STORE_APP_ID();
-    static std::string TARGET_STORE();
+    static std::string STORE_APP_ID(engine::Engine& engine);
+    static std::string TARGET_STORE(engine::Engine& engine);
 
     virtual std::string GetRemoteWebcallParameters() const = 0;
     virtual bool ReceivedResponseError(const engine::WebResult& response) const = 0;
@@ -43,7 +43,7 @@ public:
     virtual bool IsFirstTimeLaunched() const = 0;
 
 protected:
-    static engine::Ref<BF_HelperToCommonUtilsAdapter>& slot();
+    static engine::Ref<BF_HelperToCommonUtilsAdapter>& slot(engine::Engine& engine);
 };
 
 }  // namespace Brightfold

@@ -13,70 +13,89 @@
 
 namespace Brightfold {
 
-void BF_HelperToCommonUtilsAdapter::SelfInit() {
-    if (I()) return;
-    engine::Engine* e = engine::Engine::current();
-    if (!e) {
-        engine::Log::error("BF_HelperToCommonUtilsAdapter: no engine to start in");
-        return;
-    }
-    engine::GameObject& obj = e->createObject(OBJECT_NAME);
+void BF_HelperToCommonUtilsAdapter::SelfInit(engine::Engine& engine) {
+    if (I(engine)) return;
+    engine::GameObject& obj = engine.createObject(OBJECT_NAME);
     auto& adapter = obj.addComponent<BF_HelperToCommonUtilsAdapter>();
-    slot() = engine::Ref<BF_HelperToCommonUtilsAdapter>(&adapter);
-    e->dontDestroyOnLoad(obj);
+    slot(engine) = engine::Ref<BF_HelperToCommonUtilsAdapter>(&adapter);
+    engine.dontDestroyOnLoad(obj);
 }
 
 void BF_HelperToCommonUtilsAdapter::awake() {
-    if (I() && I() != this) {  // a second adapter from a scene: the first one stays
-        if (engine::Engine* e = engine()) e->destroy(gameObject());
+    engine::Engine* e = engine();
+    if (!e) return;  // outside an engine there is no adapter to be
+    BF_HelperToCommonUtilsAdapter* held = I(*e);
+    if (held && held != this) {  // a second adapter from a scene: the first one stays
+        e->destroy(gameObject());
         return;
     }
-    slot() = engine::Ref<BF_HelperToCommonUtilsAdapter>(this);
-    if (engine::Engine* e = engine())
-        e->trace().event("first_launch").boolean("first", IsFirstTimeLaunched()).end();
+    slot(*e) = engine::Ref<BF_HelperToCommonUtilsAdapter>(this);
+    e->trace().event("first_launch").boolean("first", IsFirstTimeLaunched()).end();
 }
 
 void BF_HelperToCommonUtilsAdapter::onDestroy() {
-    if (I() == this) slot().reset();
+    engine::Engine* e = engine();
+    if (e && I(*e) == this) slot(*e).reset();
 }
 
+// Every answer comes from the adapter's own engine; outside one it is empty, false or 0.
+
 std::string BF_HelperToCommonUtilsAdapter::GetRemoteWebcallParameters() const {
-    return CommonUtils::getRemoteWebcallParameters();
+    engine::Engine* e = engine();
+    return e ? CommonUtils::getRemoteWebcallParameters(*e) : std::string();
 }
 
 bool BF_HelperToCommonUtilsAdapter::ReceivedResponseError(const engine::WebResult& r) const {
-    return CommonUtils::receivedResponseError(r);
+    engine::Engine* e = engine();
+    return !e || CommonUtils::receivedResponseError(*e, r);
 }
 
-bool BF_HelperToCommonUtilsAdapter::IsAndroid() const { return CommonUtils::isAndroid(); }
-bool BF_HelperToCommonUtilsAdapter::IsiPhoneX() const { return CommonUtils::IsiPhoneX(); }
+bool BF_HelperToCommonUtilsAdapter::IsAndroid() const {
+    engine::Engine* e = engine();
+    return e && CommonUtils::isAndroid(*e);
+}
+
+bool BF_HelperToCommonUtilsAdapter::IsiPhoneX() const {
+    engine::Engine* e = engine();
+    return e && CommonUtils::IsiPhoneX(*e);
+}
 
 bool BF_HelperToCommonUtilsAdapter::FilterInstalledApps(const std::string& appScheme) const {
-    return CommonUtils::filterInstalledApps(appScheme);
+    engine::Engine* e = engine();
+    return e && CommonUtils::filterInstalledApps(*e, appScheme);
 }
 
 bool BF_HelperToCommonUtilsAdapter::IsInternetConnectionAvailable() const {
-    return CommonUtils::isInternetConnectionAvailable();
+    engine::Engine* e = engine();
+    return e && CommonUtils::isInternetConnectionAvailable(*e);
 }
 
 void BF_HelperToCommonUtilsAdapter::WhenInternetConnectionAvailable(std::function<void()> action,
                                                                     float /*refreshInterval*/,
                                                                     const std::string& id) {
-    if (BF_Connectivity* c = BF_Connectivity::I())
+    engine::Engine* e = engine();
+    if (BF_Connectivity* c = e ? BF_Connectivity::I(*e) : nullptr)
         c->WhenInternetConnectionAvailable(std::move(action), id);
 }
 
 std::string BF_HelperToCommonUtilsAdapter::GetLanguageCode() const {
-    return LanguageCodes::getLanguageCode();
+    engine::Engine* e = engine();
+    return e ? LanguageCodes::getLanguageCode(*e) : std::string();
 }
+
 std::string BF_HelperToCommonUtilsAdapter::GetLanguage() const {
-    return LanguageCodes::getLanguage();
+    engine::Engine* e = engine();
+    return e ? LanguageCodes::getLanguage(*e) : std::string();
 }
+
 std::string BF_HelperToCommonUtilsAdapter::GetCountryCode() const {
-    return LanguageCodes::getCountryCode();
+    engine::Engine* e = engine();
+    return e ? LanguageCodes::getCountryCode(*e) : std::string();
 }
+
 int BF_HelperToCommonUtilsAdapter::GetAndroidAPILevel() const {
-    return CommonUtils::getAndroidAPILevel();
+    engine::Engine* e = engine();
+    return e ? CommonUtils::getAndroidAPILevel(*e) : 0;
 }
 
 bool BF_HelperToCommonUtilsAdapter::IsFirstTimeLaunched() const {

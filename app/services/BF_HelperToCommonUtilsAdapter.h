@@ -12,8 +12,8 @@ class BF_HelperToCommonUtilsAdapter : public BF_Helper {
 public:
     static constexpr const char* OBJECT_NAME = "BF_HelperToCommonUtilsAdapter";
 
-    // Makes the adapter on a persistent object when there is none; the start-up hook.
-    static void SelfInit();
+    // Makes the engine's adapter on a persistent object when there is none; the start-up hook.
+    static void SelfInit(engine::Engine& engine);
 
     std::string GetRemoteWebcallParameters() const override;
     bool ReceivedResponseError(const engine::WebResult& response) const override;

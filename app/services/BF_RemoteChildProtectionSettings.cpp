@@ -6,16 +6,16 @@
 
 namespace Brightfold {
 
-std::string BF_RemoteChildProtectionSettings::URL() {
-    engine::Engine* e = engine::Engine::current();
-    return e ? engine::ServiceHosts::of(*e).address("app_config") + PATH : std::string();
+std::string BF_RemoteChildProtectionSettings::URL(engine::Engine& engine) {
+    return engine.room<engine::ServiceHosts>().address("app_config") + PATH;
 }
 
 void BF_RemoteChildProtectionSettings::AwakeSingleton() {
+    engine::Engine& e = *engine();  // a singleton wakes only inside an engine
     settingsLoader =
-        BF_RemoteSettingsLoader(URL(), STORED_SETTINGS_KEY, &BF_ChildProtectionSettingsVO::Check);
-    settingsVO =
-        BF_ChildProtectionSettingsVO::CreateSettingsVOFromJson(settingsLoader.CachedSettingsJSON());
+        BF_RemoteSettingsLoader(URL(e), STORED_SETTINGS_KEY, &BF_ChildProtectionSettingsVO::Check);
+    settingsVO = BF_ChildProtectionSettingsVO::CreateSettingsVOFromJson(
+        settingsLoader.CachedSettingsJSON(e));
     settingsLoader.LoadJson(*this, [this](const std::string& json) { UpdateSettings(json); });
 }
 

@@ -16,7 +16,7 @@ public:
     static constexpr const char* PATH = "/childprotection/childprotection.php";
     static constexpr const char* STORED_SETTINGS_KEY = "cached_childprotection_settings_json";
     // The endpoint on the app-configuration host ("app_config"), beside the general settings.
-    static std::string URL();
+    static std::string URL(engine::Engine& engine);
 
     const BF_ChildProtectionSettingsVO& SettingsVO() const { return settingsVO; }
     void UpdateSettings(const std::string& updatedJson);

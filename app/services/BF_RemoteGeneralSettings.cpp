@@ -6,15 +6,15 @@
 
 namespace Brightfold {
 
-std::string BF_RemoteGeneralSettings::URL() {
-    engine::Engine* e = engine::Engine::current();
-    return e ? engine::ServiceHosts::of(*e).address("app_config") + PATH : std::string();
+std::string BF_RemoteGeneralSettings::URL(engine::Engine& engine) {
+    return engine.room<engine::ServiceHosts>().address("app_config") + PATH;
 }
 
 void BF_RemoteGeneralSettings::AwakeSingleton() {
+    engine::Engine& e = *engine();  // a singleton wakes only inside an engine
     settingsLoader =
-        BF_RemoteSettingsLoader(URL(), STORED_SETTINGS_KEY, &BF_GeneralSettingsVO::Check);
-    UpdateSettings(settingsLoader.CachedSettingsJSON());
+        BF_RemoteSettingsLoader(URL(e), STORED_SETTINGS_KEY, &BF_GeneralSettingsVO::Check);
+    UpdateSettings(settingsLoader.CachedSettingsJSON(e));
     settingsLoader.LoadJson(*this, [this](const std::string& json) { UpdateSettings(json); });
 }
 

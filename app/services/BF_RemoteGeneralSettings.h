@@ -2,7 +2,7 @@
 // The maker's general remote settings, app-wide: the stored copy applies the moment the
 // singleton exists, a fresh copy once per run when a connection exists.
 //
-//   if (BF_RemoteGeneralSettings::I()->SettingsVO().crosspromo_enabled) ...
+//   if (BF_RemoteGeneralSettings::I(engine)->SettingsVO().crosspromo_enabled) ...
 #include <string>
 
 #include "app/core/EventList.h"
@@ -18,7 +18,7 @@ public:
     static constexpr const char* PATH = "/app-config/config.php";
     static constexpr const char* STORED_SETTINGS_KEY = "cached_remote_settings_json";
     // The endpoint on the "app_config" host.
-    static std::string URL();
+    static std::string URL(engine::Engine& engine);
 
     const BF_GeneralSettingsVO& SettingsVO() const { return settingsVO; }
     EventList<const BF_GeneralSettingsVO&> OnUpdateSettings;

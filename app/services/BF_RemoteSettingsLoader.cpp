@@ -30,14 +30,13 @@ struct BF_RemoteSettingsLoader::Core {
         if (!ParseDocument(text, doc, why)) return why;
         return validator ? validator(doc) : std::string();
     }
-    void note(const char* result, const std::string& reason) const {
-        if (engine::Engine* e = engine::Engine::current())
-            e->trace()
-                .event("remote_document")
-                .str("key", key)
-                .str("result", result)
-                .str("reason", reason)
-                .end();
+    void note(engine::Engine& engine, const char* result, const std::string& reason) const {
+        engine.trace()
+            .event("remote_document")
+            .str("key", key)
+            .str("result", result)
+            .str("reason", reason)
+            .end();
     }
 };
 
@@ -53,29 +52,29 @@ std::string failureReason(const engine::WebResult& r) {
 
 }  // namespace
 
-engine::Routine BF_RemoteSettingsLoader::download(std::shared_ptr<Core> core, Callback onComplete) {
-    engine::Engine* e = engine::Engine::current();
-    BF_Helper* helper = BF_Helper::I();
-    if (!e || !helper) {
+engine::Routine BF_RemoteSettingsLoader::download(engine::Engine& engine,
+                                                  std::shared_ptr<Core> core, Callback onComplete) {
+    BF_Helper* helper = BF_Helper::I(engine);
+    if (!helper) {
         core->state = LoadState::Failed;
         co_return;
     }
     if (!engine::ServiceHosts::isWebBase(core->url)) {  // no host configured: nothing to ask
         core->state = LoadState::Failed;
-        core->note("failed", "no address");
+        core->note(engine, "failed", "no address");
         engine::Log::warning("Remote settings: no address for " + core->key + "; keeping it");
         co_return;
     }
     core->state = LoadState::Downloading;
-    engine::Network& net = engine::Network::of(*e);
+    engine::Network& net = engine.room<engine::Network>();
     engine::WebCall call(net);
     call.get(core->url + helper->GetRemoteWebcallParameters(), net.documentOptions);
     while (!call.done()) co_await engine::nextFrame();
 
-    helper = BF_Helper::I();
+    helper = BF_Helper::I(engine);
     auto fail = [&](const std::string& why) {
         core->state = LoadState::Failed;
-        core->note("failed", why);
+        core->note(engine, "failed", why);
         engine::Log::warning("Remote settings: " + core->url + " gave no usable document (" + why +
                              "); keeping " + core->key);
     };
@@ -89,9 +88,9 @@ engine::Routine BF_RemoteSettingsLoader::download(std::shared_ptr<Core> core, Ca
         co_return;
     }
     core->cached = doc.dump();
-    e->settings().setString(core->key, *core->cached);
+    engine.settings().setString(core->key, *core->cached);
     core->state = LoadState::Stored;
-    core->note("stored", "");
+    core->note(engine, "stored", "");
     if (onComplete) onComplete(*core->cached);
 }
 
@@ -134,12 +133,11 @@ bool BF_RemoteSettingsLoader::ParseDocument(std::string_view text, nlohmann::jso
     return true;
 }
 
-std::string BF_RemoteSettingsLoader::CachedSettingsJSON() {
+std::string BF_RemoteSettingsLoader::CachedSettingsJSON(engine::Engine& engine) {
     if (core_->cached) return *core_->cached;
     core_->cached = EMPTY_JSON;
-    engine::Engine* e = engine::Engine::current();
-    if (!e || !e->settings().hasKey(core_->key)) return *core_->cached;
-    const std::string stored = e->settings().getString(core_->key, EMPTY_JSON);
+    if (!engine.settings().hasKey(core_->key)) return *core_->cached;
+    const std::string stored = engine.settings().getString(core_->key, EMPTY_JSON);
     nlohmann::json doc;
     if (const std::string why = core_->check(stored, doc); !why.empty()) {
         engine::Log::warning("Remote settings: the stored " + core_->key + " is unusable (" + why +
@@ -150,20 +148,20 @@ std::string BF_RemoteSettingsLoader::CachedSettingsJSON() {
     return *core_->cached;
 }
 
-bool BF_RemoteSettingsLoader::SetCachedSettingsJSON(std::string_view json) {
+bool BF_RemoteSettingsLoader::SetCachedSettingsJSON(engine::Engine& engine, std::string_view json) {
     nlohmann::json doc;
     if (const std::string why = core_->check(json, doc); !why.empty()) {
         engine::Log::warning("Remote settings: not storing " + core_->key + " (" + why + ")");
         return false;
     }
     core_->cached = doc.dump();
-    if (engine::Engine* e = engine::Engine::current())
-        e->settings().setString(core_->key, *core_->cached);
+    engine.settings().setString(core_->key, *core_->cached);
     return true;
 }
 
 void BF_RemoteSettingsLoader::LoadJson(engine::Component& caller, Callback onCompleteCallback) {
-    BF_HelperToCommonUtilsAdapter* helper = BF_Helper::I();
+    engine::Engine* e = caller.engine();
+    BF_HelperToCommonUtilsAdapter* helper = e ? BF_Helper::I(*e) : nullptr;
     if (!helper) {
         engine::Log::error("Remote settings: no service adapter yet; " + core_->key +
                            " is not downloaded");
@@ -177,7 +175,7 @@ void BF_RemoteSettingsLoader::LoadJson(engine::Component& caller, Callback onCom
             auto core = weak.lock();
             engine::Component* c = owner.get();
             if (!core || !c) return;  // the owner went while it waited
-            c->startRoutine(download(core, cb));
+            c->startRoutine(download(*c->engine(), core, cb));
         },
         2, "");
 }

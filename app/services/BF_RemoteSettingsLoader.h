@@ -5,8 +5,8 @@
 // object, or refused by the owner's validator) is logged and never stored or handed on, so the
 // stored copy or the defaults stay in force.
 //
-//   loader = BF_RemoteSettingsLoader(URL(), STORED_SETTINGS_KEY, &BF_GeneralSettingsVO::Check);
-//   apply(loader.CachedSettingsJSON());
+//   loader = BF_RemoteSettingsLoader(URL(e), STORED_SETTINGS_KEY, &BF_GeneralSettingsVO::Check);
+//   apply(loader.CachedSettingsJSON(e));
 //   loader.LoadJson(*this, [this](const std::string& json) { apply(json); });
 #include <functional>
 #include <memory>
@@ -18,7 +18,8 @@
 
 namespace engine {
 class Component;
-}
+class Engine;
+}  // namespace engine
 
 namespace Brightfold {
 
@@ -46,9 +47,9 @@ public:
 
     // The document in memory as JSON text; read from stored settings the first time ("{}" when
     // nothing usable is stored).
-    std::string CachedSettingsJSON();
+    std::string CachedSettingsJSON(engine::Engine& engine);
     // Keeps a document and stores its JSON text; false (logged) when it is not usable.
-    bool SetCachedSettingsJSON(std::string_view json);
+    bool SetCachedSettingsJSON(engine::Engine& engine, std::string_view json);
 
     // Waits for a connection through the service adapter, downloads once (endpoint + the remote
     // web-call parameters) on caller's routines, and on a good document stores it and calls
@@ -61,7 +62,8 @@ public:
 
 private:
     struct Core;
-    static engine::Routine download(std::shared_ptr<Core> core, Callback onComplete);
+    static engine::Routine download(engine::Engine& engine, std::shared_ptr<Core> core,
+                                    Callback onComplete);
     std::shared_ptr<Core> core_;
 };
 

@@ -1,12 +1,18 @@
 #include "app/services/BF_StringBuilderHelper.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace Brightfold {
 
-std::string& BF_StringBuilderHelper::SB() {
-    static std::string sb;
-    return sb;
+namespace {
+struct SharedBuilder {
+    std::string text;
+};
+}  // namespace
+
+std::string& BF_StringBuilderHelper::SB(engine::Engine& engine) {
+    return engine.room<SharedBuilder>().text;
 }
 
 std::string& BF_StringBuilderHelper::Flush(std::string& sb) {

@@ -1,9 +1,13 @@
 #pragma once
-// One reusable text builder and chainable shortcuts to fill, log and empty a builder. Every call
-// returns the builder it was given.
+// One reusable text builder per engine and chainable shortcuts to fill, log and empty a builder.
+// Every call returns the builder it was given.
 #include <concepts>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class Engine;
+}
 
 namespace Brightfold {
 
@@ -11,8 +15,8 @@ class BF_StringBuilderHelper {
 public:
     BF_StringBuilderHelper() = delete;
 
-    // The shared builder.
-    static std::string& SB();
+    // The engine's shared builder.
+    static std::string& SB(engine::Engine& engine);
 
     static std::string& Flush(std::string& sb);
     static std::string& Log(std::string& sb);

@@ -6,21 +6,22 @@
 //       static const char* TypeName() { return "BF_Connectivity"; }
 //       void AwakeSingleton() override { ... }
 //   };
-//   BF_Connectivity::I()->...;
+//   BF_Connectivity::I(engine)->...;
 //
-// The first I() instantiates the template "Singletons/<TypeName()>" (content/Singletons/
-// <TypeName()>.json) when there is one, else a new object named TypeName() with the component.
-// TypeName() is the namespace-qualified name with dots ("Brightfold.CommonUtils"); a type outside
-// any namespace uses its bare name.
+// Each engine has its own instance. The first I(engine) instantiates the template
+// "Singletons/<TypeName()>" (content/Singletons/<TypeName()>.json) when there is one, else a new
+// object named TypeName() with the component. TypeName() is the namespace-qualified name with
+// dots ("Brightfold.CommonUtils"); a type outside any namespace uses its bare name.
 //
-// The instance slot is a weak reference, so a destroyed engine leaves no stale instance behind;
-// the quitting flag lives on the instance for the same reason.
+// The instance slot is an engine room and the quitting flag lives on the instance, so two engines
+// in one process share neither.
 #include <string>
 
 #include "app/services/SingletonType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/resources/Resources.h"
@@ -35,53 +36,51 @@ public:
     SingletonType singletonType = SingletonType::GameSingleton;
     bool applicationQuitting = false;
 
-    // The instance, created when there is none; null (logged) once the app is quitting.
-    static T* I() {
-        T* inst = slot().get();
+    // The engine's instance, created when there is none; null (logged) once the app is quitting.
+    static T* I(engine::Engine& engine) {
+        T* inst = slot(engine).get();
         if (inst && inst->applicationQuitting) return refuseDuringQuit();
         if (inst) return inst;
-        engine::Engine* e = engine::Engine::current();
-        if (!e) {
-            engine::Log::error(std::string(T::TypeName()) + " was accessed with no engine running");
-            return nullptr;
-        }
         // The instance may already be gone in the teardown after a quit: create nothing then.
-        if (e->quitRequested()) return refuseDuringQuit();
-        return create(*e);
+        if (engine.quitRequested()) return refuseDuringQuit();
+        return create(engine);
     }
 
-    static bool IsAvailable() {
-        T* inst = slot().get();
+    static bool IsAvailable(engine::Engine& engine) {
+        T* inst = slot(engine).get();
         return inst && !inst->applicationQuitting;
     }
 
     virtual void AwakeSingleton() {}
 
+    // Outside an engine there is no instance to become.
     void awake() override {
+        engine::Engine* e = engine();
+        if (!e) return;
+        engine::Ref<T>& held = slot(*e);
         T* self = static_cast<T*>(this);
-        if (slot().get() == self) return;
-        if (slot()) {
+        if (held.get() == self) return;
+        if (held) {
             if (singletonType == SingletonType::SceneSingleton)
                 engine::Log::error("This shouldn't be possible!");
-            if (engine::Engine* e = engine()) e->destroy(gameObject());
+            e->destroy(gameObject());
             return;
         }
-        slot() = engine::Ref<T>(self);
-        if (singletonType == SingletonType::GameSingleton)
-            if (engine::Engine* e = engine()) e->dontDestroyOnLoad(gameObject());
+        held = engine::Ref<T>(self);
+        if (singletonType == SingletonType::GameSingleton) e->dontDestroyOnLoad(gameObject());
         AwakeSingleton();
     }
 
     void onDestroy() override {
-        if (slot().get() == static_cast<T*>(this)) slot().reset();
+        engine::Engine* e = engine();
+        if (e && slot(*e).get() == static_cast<T*>(this)) slot(*e).reset();
     }
 
     void onApplicationQuit() override { applicationQuitting = true; }
 
 private:
-    static engine::Ref<T>& slot() {
-        static engine::Ref<T> instance;
-        return instance;
+    static engine::Ref<T>& slot(engine::Engine& engine) {
+        return engine.room<engine::InstanceSlot<T>>().instance;
     }
 
     static T* refuseDuringQuit() {
@@ -107,8 +106,9 @@ private:
             engine::GameObject& obj = e.createObject(std::string(T::TypeName()));
             made = &obj.addComponent<T>();
         }
-        if (!slot()) slot() = engine::Ref<T>(made);  // the template object was inactive
-        return slot().get();
+        engine::Ref<T>& held = slot(e);
+        if (!held) held = engine::Ref<T>(made);  // the template object was inactive
+        return held.get();
     }
 };
 

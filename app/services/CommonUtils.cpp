@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "app/core/SimpleSprite.h"
@@ -39,34 +38,13 @@ std::string readField(const nlohmann::json& v, SingletonType& out) {
     return "a singleton type must be 0, 1, \"SceneSingleton\" or \"GameSingleton\"";
 }
 
-std::vector<std::string> CommonUtils::runnedAnimationIndexArray;
-std::vector<std::string> CommonUtils::runnedSkinIndexArray;
-
 namespace {
 
 constexpr float kFourByThree = 1.3333334f;
 constexpr float kSixteenByNine = 1.7777778f;
 constexpr float kTallPhone = 2.164251f;
 
-const engine::DeviceProfile& device() {
-    static const engine::DeviceProfile fallback;
-    engine::Engine* e = engine::Engine::current();
-    return e ? e->device() : fallback;
-}
-
 float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
-
-// The histories belong to one engine's run. A hook holding a token marks the engine that last
-// used them; when that engine is gone the token expires and the next draw starts afresh.
-void bindHistoriesToEngine() {
-    static std::weak_ptr<int> boundRun;
-    engine::Engine* e = engine::Engine::current();
-    if (!e || !boundRun.expired()) return;
-    CommonUtils::resetHistories();
-    auto token = std::make_shared<int>(0);
-    e->addPhaseHook(engine::Phase::Draw, [token] {});
-    boundRun = token;
-}
 
 // The names at first..count-1 of one of the sprite's lists.
 template <class At>
@@ -77,12 +55,10 @@ std::vector<std::string> namesFrom(int count, int first, At nameAt) {
 }
 
 // A random name not in the history; the history is emptied once it could hold all of them.
-std::string pickWithoutRepeat(std::vector<std::string>& history,
+std::string pickWithoutRepeat(engine::Random& rng, std::vector<std::string>& history,
                               const std::vector<std::string>& names) {
     const int n = static_cast<int>(names.size());
     if (n == 0) return {};
-    bindHistoriesToEngine();
-    auto& rng = engine::Random::global();
     auto draw = [&] { return names[static_cast<size_t>(rng.range(0, n))]; };
     auto seen = [&](const std::string& s) {
         return std::find(history.begin(), history.end(), s) != history.end();
@@ -96,71 +72,85 @@ std::string pickWithoutRepeat(std::vector<std::string>& history,
     return name;
 }
 
+// A no-repeat choice among the names of one of the sprite's lists, drawn by the sprite's engine
+// and kept in that engine's history; none for a sprite outside an engine.
+template <class Names>
+std::string pickFor(const SimpleSprite* sprite,
+                    std::vector<std::string> CommonUtils::Histories::*history, Names names) {
+    engine::Engine* e = sprite ? sprite->engine() : nullptr;
+    if (!e) return {};
+    return pickWithoutRepeat(e->random(), e->room<CommonUtils::Histories>().*history,
+                             names(*sprite));
+}
+
 }  // namespace
 
-void CommonUtils::resetHistories() {
-    runnedAnimationIndexArray.clear();
-    runnedSkinIndexArray.clear();
+float CommonUtils::getScreenAspectRatio(engine::Engine& engine) {
+    return engine.device().aspectRatio();
 }
 
-float CommonUtils::getScreenAspectRatio() { return device().aspectRatio(); }
-
-float CommonUtils::getCurrentWideScreenScale() {
-    return clamp01((getScreenAspectRatio() - kFourByThree) / 0.44444442f);
+float CommonUtils::getCurrentWideScreenScale(engine::Engine& engine) {
+    return clamp01((getScreenAspectRatio(engine) - kFourByThree) / 0.44444442f);
 }
 
-float CommonUtils::getCurrentIPhoneXScale() {
-    return clamp01((getScreenAspectRatio() - kSixteenByNine) / 0.3864733f);
+float CommonUtils::getCurrentIPhoneXScale(engine::Engine& engine) {
+    return clamp01((getScreenAspectRatio(engine) - kSixteenByNine) / 0.3864733f);
 }
 
-bool CommonUtils::IsiPhoneX() { return getScreenAspectRatio() >= kTallPhone; }
-bool CommonUtils::isWideScreen() { return getScreenAspectRatio() >= kSixteenByNine; }
-bool CommonUtils::isPhoneDevice() { return isWideScreen(); }
-bool CommonUtils::isHighResolutionDevice() { return isAndroid() && device().dpi >= 240; }
-bool CommonUtils::isAndroid() { return device().platform == "Android"; }
-int CommonUtils::getAndroidAPILevel() { return isAndroid() ? device().androidApiLevel : 0; }
+bool CommonUtils::IsiPhoneX(engine::Engine& engine) {
+    return getScreenAspectRatio(engine) >= kTallPhone;
+}
+bool CommonUtils::isWideScreen(engine::Engine& engine) {
+    return getScreenAspectRatio(engine) >= kSixteenByNine;
+}
+bool CommonUtils::isPhoneDevice(engine::Engine& engine) { return isWideScreen(engine); }
+bool CommonUtils::isHighResolutionDevice(engine::Engine& engine) {
+    return isAndroid(engine) && engine.device().dpi >= 240;
+}
+bool CommonUtils::isAndroid(engine::Engine& engine) {
+    return engine.device().platform == "Android";
+}
+int CommonUtils::getAndroidAPILevel(engine::Engine& engine) {
+    return isAndroid(engine) ? engine.device().androidApiLevel : 0;
+}
 
-int CommonUtils::getRandomNumber(int from, int to) {
+int CommonUtils::getRandomNumber(engine::Engine& engine, int from, int to) {
     // The generator excludes its upper bound.
-    return engine::Random::global().range(from, to < INT_MAX ? to + 1 : to);
+    return engine.random().range(from, to < INT_MAX ? to + 1 : to);
 }
 
-float CommonUtils::getRandomFloatNumber(float from, float to) {
-    return engine::Random::global().range(from, to);
+float CommonUtils::getRandomFloatNumber(engine::Engine& engine, float from, float to) {
+    return engine.random().range(from, to);
 }
 
-bool CommonUtils::getRandomBool() { return engine::Random::global().range(0, 2) == 1; }
+bool CommonUtils::getRandomBool(engine::Engine& engine) { return engine.random().range(0, 2) == 1; }
 
 std::string CommonUtils::findRandomSpecificAnimation(const SimpleSprite* sprite) {
-    if (!sprite) return {};
-    return pickWithoutRepeat(runnedAnimationIndexArray,
-                             namesFrom(sprite->getNumberOfSpecificAnimations(), 0, [sprite](int i) {
-                                 return sprite->getSpecificAnimationAtIndex(i);
-                             }));
+    return pickFor(sprite, &Histories::runnedAnimationIndexArray, [](const SimpleSprite& s) {
+        return namesFrom(s.getNumberOfSpecificAnimations(), 0,
+                         [&s](int i) { return s.getSpecificAnimationAtIndex(i); });
+    });
 }
 
 std::string CommonUtils::findRandomSpecificAndTouchAnimation(const SimpleSprite* sprite) {
-    if (!sprite) return {};
-    return pickWithoutRepeat(
-        runnedAnimationIndexArray,
-        namesFrom(sprite->getNumberOfSpecificAndTouchAnimations(), 0,
-                  [sprite](int i) { return sprite->getSpecificAndTouchAnimationAtIndex(i); }));
+    return pickFor(sprite, &Histories::runnedAnimationIndexArray, [](const SimpleSprite& s) {
+        return namesFrom(s.getNumberOfSpecificAndTouchAnimations(), 0,
+                         [&s](int i) { return s.getSpecificAndTouchAnimationAtIndex(i); });
+    });
 }
 
 std::string CommonUtils::findRandomTouchAnimation(const SimpleSprite* sprite) {
-    if (!sprite) return {};
-    return pickWithoutRepeat(runnedAnimationIndexArray,
-                             namesFrom(sprite->getNumberOfTouchAnimations(), 0, [sprite](int i) {
-                                 return sprite->getTouchAnimationAtIndex(i);
-                             }));
+    return pickFor(sprite, &Histories::runnedAnimationIndexArray, [](const SimpleSprite& s) {
+        return namesFrom(s.getNumberOfTouchAnimations(), 0,
+                         [&s](int i) { return s.getTouchAnimationAtIndex(i); });
+    });
 }
 
 std::string CommonUtils::findRandomSkinForAnimation(const SimpleSprite* sprite) {
-    if (!sprite) return {};
     // The first skin is the base look and is never drawn.
-    return pickWithoutRepeat(runnedSkinIndexArray,
-                             namesFrom(sprite->getNumberOfSkins(), 1,
-                                       [sprite](int i) { return sprite->getSkinAtIndex(i); }));
+    return pickFor(sprite, &Histories::runnedSkinIndexArray, [](const SimpleSprite& s) {
+        return namesFrom(s.getNumberOfSkins(), 1, [&s](int i) { return s.getSkinAtIndex(i); });
+    });
 }
 
 void CommonUtils::scaleButtonOnTouch(engine::GameObject* object, bool scaleButton, bool scaleDown,
@@ -182,10 +172,9 @@ engine::TextMesh* CommonUtils::findChildTextMesh(const engine::GameObject* objec
     return nullptr;
 }
 
-SimpleSprite* CommonUtils::resolveSprite(std::string_view descriptorID) {
-    engine::Engine* e = engine::Engine::current();
-    if (!e || descriptorID.empty()) return nullptr;
-    engine::GameObject* obj = e->find(descriptorID);
+SimpleSprite* CommonUtils::resolveSprite(engine::Engine& engine, std::string_view descriptorID) {
+    if (descriptorID.empty()) return nullptr;
+    engine::GameObject* obj = engine.find(descriptorID);
     return obj ? obj->getComponent<SimpleSprite>() : nullptr;
 }
 
@@ -193,18 +182,14 @@ engine::Color CommonUtils::hexColor(float r, float g, float b, float a) {
     return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
 }
 
-bool CommonUtils::isScene(std::string_view scene) {
-    engine::Engine* e = engine::Engine::current();
-    return e && e->sceneName() == scene;
+bool CommonUtils::isScene(engine::Engine& engine, std::string_view scene) {
+    return engine.sceneName() == scene;
 }
 
-engine::Routine CommonUtils::WaitForRealSeconds(float time) {
+engine::Routine CommonUtils::WaitForRealSeconds(engine::Engine& engine, float time) {
     co_await engine::endOfFrame();
-    engine::Engine* e = engine::Engine::current();
-    if (!e) co_return;
-    const double mark = e->realtimeSinceStartup();
-    while ((e = engine::Engine::current()) && e->realtimeSinceStartup() < mark + time)
-        co_await engine::nextFrame();
+    const double mark = engine.realtimeSinceStartup();
+    while (engine.realtimeSinceStartup() < mark + time) co_await engine::nextFrame();
 }
 
 namespace {
@@ -231,55 +216,62 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
         text.replace(at, from.size(), to);
 }
 
-std::string resolveStoreLink(std::string link) {
-    std::string country = LanguageCodes::getCountryCode();
+std::string resolveStoreLink(engine::Engine& engine, std::string link) {
+    std::string country = LanguageCodes::getCountryCode(engine);
     for (char& c : country) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    replaceAll(link, CommonUtils::APP_ID, BF_Helper::APP_BUNDLE_ID());
+    replaceAll(link, CommonUtils::APP_ID, BF_Helper::APP_BUNDLE_ID(engine));
     replaceAll(link, CommonUtils::COUNTRY_CODE, queryValue(country));
     return link;
 }
 
 }  // namespace
 
-std::string CommonUtils::getRemoteWebcallParameters() {
-    std::string model = device().model;
+std::string CommonUtils::getRemoteWebcallParameters(engine::Engine& engine) {
+    std::string model = engine.device().model;
     std::replace(model.begin(), model.end(), ' ', '-');
-    return "?bundle-id=" + queryValue(BF_Helper::APP_BUNDLE_ID()) +
-           "&app-id=" + queryValue(BF_Helper::STORE_APP_ID()) +
-           "&lang=" + queryValue(LanguageCodes::getLanguageCode()) +
-           "&country=" + queryValue(LanguageCodes::getCountryCode()) +
-           "&target-store=" + queryValue(BF_Helper::TARGET_STORE()) + "&model=" + queryValue(model);
+    return "?bundle-id=" + queryValue(BF_Helper::APP_BUNDLE_ID(engine)) +
+           "&app-id=" + queryValue(BF_Helper::STORE_APP_ID(engine)) +
+           "&lang=" + queryValue(LanguageCodes::getLanguageCode(engine)) +
+           "&country=" + queryValue(LanguageCodes::getCountryCode(engine)) +
+           "&target-store=" + queryValue(BF_Helper::TARGET_STORE(engine)) +
+           "&model=" + queryValue(model);
 }
 
-bool CommonUtils::receivedResponseError(const engine::WebResult& response) {
+bool CommonUtils::receivedResponseError(engine::Engine& engine, const engine::WebResult& response) {
     if (!response.error.empty()) return true;
-    if (!isInternetConnectionAvailable()) return true;
+    if (!isInternetConnectionAvailable(engine)) return true;
     const std::string& body = response.body;
     if (body.find("<Error>") != std::string::npos && body.find("</Error>") != std::string::npos)
         return true;
     return body.empty();
 }
 
-bool CommonUtils::isInternetConnectionAvailable() {
+bool CommonUtils::isInternetConnectionAvailable(engine::Engine& engine) {
     // Once quitting, the monitor answers none: ask nothing, so nothing is logged.
-    engine::Engine* e = engine::Engine::current();
-    if (!e || e->quitRequested()) return false;
-    BF_Connectivity* c = BF_Connectivity::I();
+    if (engine.quitRequested()) return false;
+    BF_Connectivity* c = BF_Connectivity::I(engine);
     return c && c->IsInternetConnectionAvailable();
 }
 
-std::string CommonUtils::resolveAppStoreLink() { return resolveStoreLink(APP_STORE_LINK); }
-
-std::string CommonUtils::resolveAppStoreReviewLink() {
-    return resolveStoreLink(APP_STORE_REVIEW_LINK);
+std::string CommonUtils::resolveAppStoreLink(engine::Engine& engine) {
+    return resolveStoreLink(engine, APP_STORE_LINK);
 }
 
-bool CommonUtils::filterInstalledApps(std::string_view appScheme) {
-    return isAndroid() && CommonUtils_Android::_filterInstalledApps(appScheme);
+std::string CommonUtils::resolveAppStoreReviewLink(engine::Engine& engine) {
+    return resolveStoreLink(engine, APP_STORE_REVIEW_LINK);
 }
 
-bool CommonUtils::playVideoFromURL(std::string_view videoURL) {
-    return isAndroid() && CommonUtils_Android::_playVideoFromURL(videoURL);
+bool CommonUtils::filterInstalledApps(engine::Engine& engine, std::string_view appScheme) {
+    return isAndroid(engine) && CommonUtils_Android::_filterInstalledApps(engine, appScheme);
+}
+
+bool CommonUtils::playVideoFromURL(engine::Engine& engine, std::string_view videoURL) {
+    return isAndroid(engine) && CommonUtils_Android::_playVideoFromURL(engine, videoURL);
+}
+
+bool CommonUtils::connected() const {
+    engine::Engine* e = engine();
+    return e && isInternetConnectionAvailable(*e);
 }
 
 void CommonUtils::WhenInternetConnectionAvailable(std::function<void()> action,
@@ -289,7 +281,7 @@ void CommonUtils::WhenInternetConnectionAvailable(std::function<void()> action,
         WaitForConnectionCoByID.erase(it);
     }
     if (!action) return;
-    if (isInternetConnectionAvailable()) {
+    if (connected()) {
         action();
         return;
     }
@@ -300,7 +292,7 @@ void CommonUtils::WhenInternetConnectionAvailable(std::function<void()> action,
 
 engine::Routine CommonUtils::waitForConnection(std::function<void()> action, float refreshInterval,
                                                std::string id) {
-    while (!isInternetConnectionAvailable()) co_await engine::realSeconds(refreshInterval);
+    while (!connected()) co_await engine::realSeconds(refreshInterval);
     if (!id.empty()) WaitForConnectionCoByID.erase(id);
     action();
 }
@@ -320,7 +312,9 @@ engine::Vec3 CommonUtils::findRandomPointOnPolygonCollider2D(
     const engine::Vec2 centre = sum / static_cast<float>(collider->points.size());
     const float radius = std::max((hi.x - lo.x) / 2, (hi.y - lo.y) / 2);
     const engine::Transform& t = collider->transform();
-    engine::Random& random = engine::Random::global();
+    engine::Engine* e = collider->engine();
+    if (!e) return t.localToWorld(centre);  // no engine to draw from
+    engine::Random& random = e->random();
     for (int i = 0; i < sampleCount; ++i) {
         const engine::Vec3 world = t.localToWorld(centre + random.insideUnitCircle() * radius);
         if (collider->overlapPoint(world.xy())) return world;

@@ -11,12 +11,6 @@ namespace Brightfold {
 
 namespace {
 
-const engine::DeviceProfile& device() {
-    static const engine::DeviceProfile fallback;
-    engine::Engine* e = engine::Engine::current();
-    return e ? e->device() : fallback;
-}
-
 bool startsWithIgnoringCase(std::string_view s, std::string_view prefix) {
     if (s.size() < prefix.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i)
@@ -35,21 +29,26 @@ bool isWebAddress(std::string_view url) {
 
 }  // namespace
 
-std::string CommonUtils_Android::_getLanguageCode() { return device().languageTag; }
-
-std::string CommonUtils_Android::_getCountryCode() { return device().countryCode; }
-
-bool CommonUtils_Android::_isInternetConnectionAvailable() {
-    return device().reachability != "none";
+std::string CommonUtils_Android::_getLanguageCode(engine::Engine& engine) {
+    return engine.device().languageTag;
 }
 
-bool CommonUtils_Android::_filterInstalledApps(std::string_view packageName) {
+std::string CommonUtils_Android::_getCountryCode(engine::Engine& engine) {
+    return engine.device().countryCode;
+}
+
+bool CommonUtils_Android::_isInternetConnectionAvailable(engine::Engine& engine) {
+    return engine.device().reachability != "none";
+}
+
+bool CommonUtils_Android::_filterInstalledApps(engine::Engine& engine,
+                                               std::string_view packageName) {
     if (packageName.empty()) return false;
-    const auto& installed = device().installedPackages;
+    const auto& installed = engine.device().installedPackages;
     return std::find(installed.begin(), installed.end(), packageName) != installed.end();
 }
 
-bool CommonUtils_Android::_playVideoFromURL(std::string_view url) {
+bool CommonUtils_Android::_playVideoFromURL(engine::Engine& engine, std::string_view url) {
     if (!isWebAddress(url)) {
         engine::Log::warning(
             "CommonUtils_Android: refused to play a video that is not a web "
@@ -57,22 +56,22 @@ bool CommonUtils_Android::_playVideoFromURL(std::string_view url) {
             std::string(url.substr(0, 200)) + "\"");
         return false;
     }
-    if (engine::Engine* e = engine::Engine::current())
-        e->trace().event("video").str("path", url).end();
+    engine.trace().event("video").str("path", url).end();
     return true;
 }
 
-std::string CommonUtils_Android::callString(std::string_view method) {
-    if (method == "_getLanguageCode") return _getLanguageCode();
-    if (method == "_getCountryCode") return _getCountryCode();
+std::string CommonUtils_Android::callString(engine::Engine& engine, std::string_view method) {
+    if (method == "_getLanguageCode") return _getLanguageCode(engine);
+    if (method == "_getCountryCode") return _getCountryCode(engine);
     engine::Log::error("CommonUtils_Android: no text method \"" + std::string(method) + "\"");
     return {};
 }
 
-bool CommonUtils_Android::callBool(std::string_view method, std::string_view argument) {
-    if (method == "_isInternetConnectionAvailable") return _isInternetConnectionAvailable();
-    if (method == "_filterInstalledApps") return _filterInstalledApps(argument);
-    if (method == "_playVideoFromURL") return _playVideoFromURL(argument);
+bool CommonUtils_Android::callBool(engine::Engine& engine, std::string_view method,
+                                   std::string_view argument) {
+    if (method == "_isInternetConnectionAvailable") return _isInternetConnectionAvailable(engine);
+    if (method == "_filterInstalledApps") return _filterInstalledApps(engine, argument);
+    if (method == "_playVideoFromURL") return _playVideoFromURL(engine, argument);
     engine::Log::error("CommonUtils_Android: no bool method \"" + std::string(method) + "\"");
     return false;
 }

@@ -20,10 +20,10 @@ engine::Routine ConnectivityTest::check() {
     engine::Engine* e = engine();
     if (!e) co_return;
     busy_ = true;
-    engine::Network& net = engine::Network::of(*e);
+    engine::Network& net = e->room<engine::Network>();
     RequestState state;
     state.webRequest = std::make_unique<engine::WebCall>(net);
-    state.webRequest->head(engine::ServiceHosts::of(*e).address("home_page") + "/",
+    state.webRequest->head(e->room<engine::ServiceHosts>().address("home_page") + "/",
                            net.probeOptions);
     while (!state.webRequest->done()) co_await engine::nextFrame();
     state.webResponse = std::make_unique<engine::WebResult>(state.webRequest->result());

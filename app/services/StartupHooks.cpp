@@ -13,12 +13,12 @@ namespace Brightfold {
 void runStartupHooks(engine::Engine& engine) {
     const auto& settingsFile = engine.settings().path();
     if (!settingsFile.empty())
-        engine::Analytics::of(engine).setDataFolder(settingsFile.parent_path());
+        engine.room<engine::Analytics>().setDataFolder(settingsFile.parent_path());
     // The adapter first: the settings' downloads reach the monitor through it.
-    BF_HelperToCommonUtilsAdapter::SelfInit();
-    BF_Connectivity::I();
-    BF_RemoteGeneralSettings::I();
-    BF_RemoteChildProtectionSettings::I();
+    BF_HelperToCommonUtilsAdapter::SelfInit(engine);
+    BF_Connectivity::I(engine);
+    BF_RemoteGeneralSettings::I(engine);
+    BF_RemoteChildProtectionSettings::I(engine);
 }
 
 }  // namespace Brightfold

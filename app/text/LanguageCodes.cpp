@@ -82,15 +82,17 @@ std::string LanguageCodes::languageNameFor(std::string_view code, std::string_vi
     return systemLanguageName(tag);
 }
 
-std::string LanguageCodes::getLanguageCode() {
-    return languageCodeFor(CommonUtils_Android::_getLanguageCode(),
-                           CommonUtils_Android::_getCountryCode());
+std::string LanguageCodes::getLanguageCode(engine::Engine& engine) {
+    return languageCodeFor(CommonUtils_Android::_getLanguageCode(engine),
+                           CommonUtils_Android::_getCountryCode(engine));
 }
 
-std::string LanguageCodes::getLanguage() {
-    return languageNameFor(getLanguageCode(), CommonUtils_Android::_getLanguageCode());
+std::string LanguageCodes::getLanguage(engine::Engine& engine) {
+    return languageNameFor(getLanguageCode(engine), CommonUtils_Android::_getLanguageCode(engine));
 }
 
-std::string LanguageCodes::getCountryCode() { return CommonUtils_Android::_getCountryCode(); }
+std::string LanguageCodes::getCountryCode(engine::Engine& engine) {
+    return CommonUtils_Android::_getCountryCode(engine);
+}
 
 }  // namespace Brightfold

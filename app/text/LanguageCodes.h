@@ -5,16 +5,20 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Engine;
+}
+
 namespace Brightfold {
 
 class LanguageCodes {
 public:
     LanguageCodes() = delete;
 
-    // From the running device.
-    static std::string getLanguageCode();
-    static std::string getLanguage();
-    static std::string getCountryCode();
+    // From the engine's device.
+    static std::string getLanguageCode(engine::Engine& engine);
+    static std::string getLanguage(engine::Engine& engine);
+    static std::string getCountryCode(engine::Engine& engine);
 
     // The same rules on given values.
     static std::string languageCodeFor(std::string_view languageTag, std::string_view countryCode);

@@ -6,6 +6,7 @@
 
 #include "app/text/LanguageCodes.h"
 #include "app/text/TextLocalization.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -61,7 +62,9 @@ void TextLabelLocalization::start() {
         engine::Log::warning(gameObject().path() + ": TextLabelLocalization has no text to show");
         return;
     }
-    const std::string language = LanguageCodes::getLanguage();
+    engine::Engine* e = engine();
+    if (!e) return;
+    const std::string language = LanguageCodes::getLanguage(*e);
     const FontChoice font = fontFor(language);
     std::string& fontName = label ? label->font : labelUI->font;
     int& fontSize = label ? label->fontSize : labelUI->fontSize;
@@ -69,11 +72,11 @@ void TextLabelLocalization::start() {
     fontSize = std::max(MIN_FONT_SIZE, fontSize + font.sizeChange);
     if (font.moveDown) moveDownInOwnSpace(transform(), RUSSIAN_DROP);
     initialFontSize = fontSize;
-    TextLocalization::LoadLanguage(language);
+    TextLocalization::LoadLanguage(*e, language);
     if (label)
-        wrapTextMesh(label.get(), TextLocalization::GetText(label->text), lebelLenght);
+        wrapTextMesh(label.get(), TextLocalization::GetText(*e, label->text), lebelLenght);
     else
-        labelUI->text = TextLocalization::GetText(labelUI->text);
+        labelUI->text = TextLocalization::GetText(*e, labelUI->text);
 }
 
 void TextLabelLocalization::wrapTextMesh(engine::TextMesh* mesh, std::string_view text,

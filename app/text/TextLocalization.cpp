@@ -12,27 +12,20 @@ namespace Brightfold {
 
 namespace {
 
+// The class-wide tables of one engine.
 struct State {
     std::optional<TextLocalization::Table> table;
     std::optional<TextLocalization::Table> fallback;
     engine::Ref<TextLocalization> instance;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
-
-std::optional<std::string> readResource(const std::string& path) {
-    engine::Engine* e = engine::Engine::current();
-    if (!e) return std::nullopt;
-    return e->resources().text(path);
-}
+State& state(engine::Engine& engine) { return engine.room<State>(); }
 
 // Refills table from the language's file; false (table untouched) when there is none.
-bool fillFrom(std::optional<TextLocalization::Table>& table, std::string_view language) {
+bool fillFrom(engine::Engine& engine, std::optional<TextLocalization::Table>& table,
+              std::string_view language) {
     const std::string path = TextLocalization::RESOURCE_FOLDER + std::string(language);
-    const auto text = readResource(path);
+    const auto text = engine.resources().text(path);
     if (!text) return false;
     if (!table) table.emplace();
     table->clear();
@@ -48,12 +41,12 @@ void missingDefault() {
 
 }  // namespace
 
-bool TextLocalization::LoadLanguage(std::string_view languageName) {
-    State& s = state();
-    GetInstance();
+bool TextLocalization::LoadLanguage(engine::Engine& engine, std::string_view languageName) {
+    State& s = state(engine);
+    GetInstance(engine);
     engine::Log::info("Load language: " + std::string(languageName));
     if (languageName.empty()) s.table.reset();
-    if (!languageName.empty() && !fillFrom(s.table, languageName)) {
+    if (!languageName.empty() && !fillFrom(engine, s.table, languageName)) {
         if (isDefaultLanguage(languageName)) {
             missingDefault();
         } else {
@@ -62,7 +55,7 @@ bool TextLocalization::LoadLanguage(std::string_view languageName) {
         }
     }
     if (isDefaultLanguage(languageName)) return true;
-    if (!fillFrom(s.fallback, DEFAULT_LANGUAGE)) {
+    if (!fillFrom(engine, s.fallback, DEFAULT_LANGUAGE)) {
         if (!s.fallback) s.fallback.emplace();
         s.fallback->clear();
         missingDefault();
@@ -70,10 +63,10 @@ bool TextLocalization::LoadLanguage(std::string_view languageName) {
     return true;
 }
 
-std::string TextLocalization::GetText(std::string_view key,
+std::string TextLocalization::GetText(engine::Engine& engine, std::string_view key,
                                       const std::vector<std::string>& replacements) {
     if (key.empty()) return {};
-    const State& s = state();
+    const State& s = state(engine);
     const std::string k(key);
     std::string text = k;
     if (s.table && s.table->contains(k)) {
@@ -105,28 +98,25 @@ std::string TextLocalization::applyReplacements(std::string_view text,
     return out;
 }
 
-TextLocalization* TextLocalization::Instance() { return state().instance.get(); }
+TextLocalization* TextLocalization::Instance(engine::Engine& engine) {
+    return state(engine).instance.get();
+}
 
-TextLocalization* TextLocalization::GetInstance() {
-    State& s = state();
+TextLocalization* TextLocalization::GetInstance(engine::Engine& engine) {
+    State& s = state(engine);
     if (TextLocalization* inst = s.instance.get()) return inst;
-    engine::Engine* e = engine::Engine::current();
-    if (!e) return nullptr;
-    s.instance = &e->createObject(INSTANCE_NAME).addComponent<TextLocalization>();
+    s.instance = &engine.createObject(INSTANCE_NAME).addComponent<TextLocalization>();
     return s.instance.get();
 }
 
-const TextLocalization::Table* TextLocalization::textTable() {
-    return state().table ? &*state().table : nullptr;
+const TextLocalization::Table* TextLocalization::textTable(engine::Engine& engine) {
+    const State& s = state(engine);
+    return s.table ? &*s.table : nullptr;
 }
 
-const TextLocalization::Table* TextLocalization::textTableDefault() {
-    return state().fallback ? &*state().fallback : nullptr;
-}
-
-void TextLocalization::reset() {
-    state().table.reset();
-    state().fallback.reset();
+const TextLocalization::Table* TextLocalization::textTableDefault(engine::Engine& engine) {
+    const State& s = state(engine);
+    return s.fallback ? &*s.fallback : nullptr;
 }
 
 }  // namespace Brightfold

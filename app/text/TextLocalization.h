@@ -1,9 +1,10 @@
 #pragma once
-// The texts of the loaded language. The tables are class-wide; the component only anchors them
-// in the scene (made on demand on an object named "Default TextLocalization").
+// The texts of the loaded language. The tables are class-wide, one pair per engine; the component
+// only anchors them in the scene (made on demand on an object named "Default TextLocalization").
 //
-//   TextLocalization::LoadLanguage(LanguageCodes::getLanguage());
-//   TextLocalization::GetText("screen.rateapp.message", {TextLocalization::GetText("app.title")});
+//   TextLocalization::LoadLanguage(engine, LanguageCodes::getLanguage(engine));
+//   TextLocalization::GetText(engine, "screen.rateapp.message",
+//                             {TextLocalization::GetText(engine, "app.title")});
 //
 // A missing key shows the key; a key the loaded language lacks falls back to English.
 #include <string>
@@ -25,16 +26,16 @@ public:
 
     // Loads the language's table (a missing file keeps the table loaded before) and, for any
     // language but English, the English table as fallback. Always true.
-    static bool LoadLanguage(std::string_view languageName);
+    static bool LoadLanguage(engine::Engine& engine, std::string_view languageName);
     // The text for key with %1..%9 replaced by the replacements, when any are given.
-    static std::string GetText(std::string_view key,
+    static std::string GetText(engine::Engine& engine, std::string_view key,
                                const std::vector<std::string>& replacements = {});
     static bool isDefaultLanguage(std::string_view name) { return name == DEFAULT_LANGUAGE; }
 
-    // The anchoring component: Instance() as it is (may be null), GetInstance() made on demand
-    // (null with no engine running).
-    static TextLocalization* Instance();
-    static TextLocalization* GetInstance();
+    // The anchoring component: Instance(engine) as it is (may be null), GetInstance(engine) made
+    // on demand.
+    static TextLocalization* Instance(engine::Engine& engine);
+    static TextLocalization* GetInstance(engine::Engine& engine);
 
     // Each %1..%9 replaced by that replacement, or by nothing beyond the last one. One pass: a
     // placeholder inside a replacement stays as it is.
@@ -42,10 +43,8 @@ public:
                                          const std::vector<std::string>& replacements);
 
     // The loaded tables; null before any language (or default table) was loaded.
-    static const Table* textTable();
-    static const Table* textTableDefault();
-    // Forgets both tables (a new run, tests).
-    static void reset();
+    static const Table* textTable(engine::Engine& engine);
+    static const Table* textTableDefault(engine::Engine& engine);
 };
 
 }  // namespace Brightfold

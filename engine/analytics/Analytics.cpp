@@ -96,8 +96,6 @@ const char* toString(AnalyticsResult result) {
     return "InvalidData";
 }
 
-Analytics& Analytics::of(Engine& engine) { return engine.room<Analytics>(); }
-
 Analytics::~Analytics() { flush(); }
 
 AnalyticsResult Analytics::check(std::string_view name,
@@ -122,7 +120,7 @@ bool Analytics::underRateLimit() {
     return true;
 }
 
-bool Analytics::enabled() const { return enabled_ && !DataPrivacy::of(engine_).optOut(); }
+bool Analytics::enabled() const { return enabled_ && !engine_.room<DataPrivacy>().optOut(); }
 
 AnalyticsResult Analytics::customEvent(std::string_view name,
                                        const std::map<std::string, std::string>& params) {

@@ -51,7 +51,6 @@ public:
     static constexpr const char* kFileName = "analytics.jsonl";
     static constexpr const char* kOldFileSuffix = ".1";
 
-    static Analytics& of(Engine& engine);
     explicit Analytics(Engine& engine) : engine_(engine) {}
     // Writes what is still queued.
     ~Analytics();

@@ -14,7 +14,7 @@ constexpr float kEndSlack = 1e-5f;
 
 AudioSystem* AudioSource::system() const {
     Engine* e = engine();
-    return e ? &AudioSystem::of(*e) : nullptr;
+    return e ? &e->room<AudioSystem>() : nullptr;
 }
 
 float AudioSource::clampedVolume() const {
@@ -24,7 +24,7 @@ float AudioSource::clampedVolume() const {
 float AudioSource::effectiveGain(float volumeScale) const {
     if (mute) return 0;
     Engine* e = engine();
-    const float route = e ? AudioSystem::of(*e).routeGain(output) : 1.f;
+    const float route = e ? e->room<AudioSystem>().routeGain(output) : 1.f;
     return clampedVolume() * std::max(volumeScale, 0.f) * route;
 }
 
@@ -105,7 +105,7 @@ void AudioSource::update() {
         }
     }
     if (done.empty()) return;
-    AudioSystem& sys = AudioSystem::of(*e);
+    AudioSystem& sys = e->room<AudioSystem>();
     for (auto& v : done) stopVoice(sys, v);
 }
 

@@ -10,8 +10,6 @@
 
 namespace engine {
 
-AudioSystem& AudioSystem::of(Engine& engine) { return engine.room<AudioSystem>(); }
-
 AudioSystem* AudioSystem::find(const Engine& engine) { return engine.findRoom<AudioSystem>(); }
 
 AudioSystem::AudioSystem(Engine& engine)

@@ -1,8 +1,8 @@
 #pragma once
 // The audio room of one engine: its clips (from the sound manifest), its mixer and its backend.
 //
-//   AudioSystem::of(engine).mixer().setFloat("MusicVolume", -80);
-//   AudioSystem::of(engine).setBackend(std::make_unique<DeviceBackend>());   // the player
+//   engine.room<AudioSystem>().mixer().setFloat("MusicVolume", -80);
+//   engine.room<AudioSystem>().setBackend(std::make_unique<DeviceBackend>());   // the player
 //
 // One system per engine (the engine's audio room), made on first use and gone with the engine.
 // Until a backend is set, a RecordingAudioBackend writes to the engine's trace.
@@ -25,7 +25,6 @@ class Engine;
 
 class AudioSystem {
 public:
-    static AudioSystem& of(Engine& engine);
     // The system of an engine if one was made; never makes one.
     static AudioSystem* find(const Engine& engine);
 

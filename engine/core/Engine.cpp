@@ -13,24 +13,17 @@
 
 namespace engine {
 
-namespace {
-Engine*& currentEngine() {
-    static Engine* e = nullptr;
-    return e;
-}
-}  // namespace
-
 Engine::Engine() : Engine(Options{}) {}
 
 Engine::Engine(Options options)
     : clock_(std::make_shared<Clock>()),
+      random_(options.seed),
       scheduler_({&time_, &realTime_, &frame_, &inEndOfFrame_}),
-      tweens_(std::make_unique<TweenManager>()),
+      tweens_(std::make_unique<TweenManager>(random_)),
       resources_(std::make_unique<Resources>(options.contentDir.empty()
                                                  ? std::filesystem::path(FARMBOOK_CONTENT_DIR)
                                                  : options.contentDir)),
       registry_(std::make_unique<ComponentRegistry>()) {
-    Random::global().setSeed(options.seed);
     registerEngineComponents(*registry_);
     setSettings(std::make_unique<SettingsStore>());
     notifications_.setPostHook([this](const Notification& n) {
@@ -41,18 +34,13 @@ Engine::Engine(Options options)
     Log::setSink([this](LogLevel level, std::string_view text) {
         trace_.event("log").str("level", toString(level)).str("text", text).end();
     });
-    previous_ = currentEngine();
-    currentEngine() = this;
 }
 
 Engine::~Engine() {
     inEndOfFrame_ = false;
     destroyTopLevel(true);
     Log::setSink(nullptr);
-    if (currentEngine() == this) currentEngine() = previous_;
 }
-
-Engine* Engine::current() { return currentEngine(); }
 
 void Engine::setSettings(std::unique_ptr<SettingsStore> store) {
     settings_ = std::move(store);

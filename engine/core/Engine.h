@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -43,9 +44,6 @@ public:
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    // The engine being run (the last one created and still alive).
-    static Engine* current();
 
     // One frame of dt real seconds.
     void tick(float dt);
@@ -100,15 +98,14 @@ public:
 
     void addPhaseHook(Phase phase, std::function<void()> hook);
 
-    // One object per engine for each room that needs state (physics world, audio, analytics...):
-    // made on first use with the engine as its argument, kept until the engine goes.
+    // One object per engine for each room that needs state (physics world, audio, analytics,
+    // the app's class-wide values...): made on first use, with the engine as its argument when it
+    // takes one, and kept until the engine goes.
     template <class T>
     T& room() {
         const std::type_index key(typeid(T));
         auto it = rooms_.find(key);
-        if (it == rooms_.end())
-            it = rooms_.emplace(key, std::static_pointer_cast<void>(std::make_shared<T>(*this)))
-                     .first;
+        if (it == rooms_.end()) it = rooms_.emplace(key, makeRoom<T>()).first;
         return *static_cast<T*>(it->second.get());
     }
     template <class T>
@@ -117,7 +114,7 @@ public:
         return it == rooms_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
-    Random& random() { return Random::global(); }
+    Random& random() { return random_; }
     Clock& clock() { return *clock_; }
     void setClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
     NotificationCenter& notifications() { return notifications_; }
@@ -134,6 +131,13 @@ public:
 private:
     friend class GameObject;
     friend class SceneLoader;
+    template <class T>
+    std::shared_ptr<void> makeRoom() {
+        if constexpr (std::is_constructible_v<T, Engine&>)
+            return std::make_shared<T>(*this);
+        else
+            return std::make_shared<T>();
+    }
     void runPhase(Phase phase);
     void startPending();
     void updateAll(bool late);
@@ -175,6 +179,7 @@ private:
     std::vector<std::function<void(std::string_view)>> sceneLoadHooks_;
 
     std::shared_ptr<Clock> clock_;
+    Random random_;
     DeviceProfile device_;
     Input input_;
     NotificationCenter notifications_;
@@ -185,7 +190,6 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<ComponentRegistry> registry_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> rooms_;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -39,10 +39,3 @@ Vec2 Random::insideUnitCircle() {
 }
 
 }  // namespace engine
-
-namespace engine {
-Random& Random::global() {
-    static Random instance;
-    return instance;
-}
-}  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// The engine's one pseudo-random generator. Runs seed it, so every draw is repeatable.
+// A seeded pseudo-random generator: each engine owns one, so every draw of a run is repeatable.
 #include <cstdint>
 
 #include "engine/core/Math.h"
@@ -19,9 +19,6 @@ public:
     float value() { return range(0.f, 1.f); }
     // A uniform point of the unit disc.
     Vec2 insideUnitCircle();
-
-    // The one generator every engine draw uses; a run seeds it through the engine.
-    static Random& global();
 
 private:
     uint64_t state_ = 0;

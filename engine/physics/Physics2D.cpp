@@ -5,16 +5,15 @@
 
 namespace engine {
 
-Collider2D* Physics2D::overlapPoint(Vec2 p, unsigned layerMask) {
+Collider2D* Physics2D::overlapPoint(Engine& engine, Vec2 p, unsigned layerMask) {
     std::vector<Collider2D*> hits;
-    return overlapPointNonAlloc(p, hits, 1, layerMask) > 0 ? hits.front() : nullptr;
+    return overlapPointNonAlloc(engine, p, hits, 1, layerMask) > 0 ? hits.front() : nullptr;
 }
 
-int Physics2D::overlapPointNonAlloc(Vec2 p, std::vector<Collider2D*>& results, int maxResults,
-                                    unsigned layerMask) {
+int Physics2D::overlapPointNonAlloc(Engine& engine, Vec2 p, std::vector<Collider2D*>& results,
+                                    int maxResults, unsigned layerMask) {
     results.clear();
-    Engine* e = Engine::current();
-    PhysicsWorld* world = e ? e->findRoom<PhysicsWorld>() : nullptr;
+    PhysicsWorld* world = engine.findRoom<PhysicsWorld>();
     return world ? world->overlapPoint(p, results, maxResults, layerMask) : 0;
 }
 

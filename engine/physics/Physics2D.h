@@ -1,9 +1,10 @@
 #pragma once
-// Point queries over the 2D colliders of the running engine (Engine::current()).
+// Point queries over the 2D colliders of one engine.
 //
-//   if (Collider2D* hit = Physics2D::overlapPoint(worldPoint)) ...
+//   if (Collider2D* hit = Physics2D::overlapPoint(engine, worldPoint)) ...
 //   std::vector<Collider2D*> hits;
-//   int n = Physics2D::overlapPointNonAlloc(p, hits, 10, Layers::mask(Layers::HUDController));
+//   int n = Physics2D::overlapPointNonAlloc(engine, p, hits, 10,
+//                                           Layers::mask(Layers::HUDController));
 //
 // Only enabled colliders on active objects count, triggers included. The tests are plain
 // geometry at the colliders' current transforms, so they see a move at once.
@@ -23,6 +24,7 @@
 namespace engine {
 
 class Collider2D;
+class Engine;
 
 class Physics2D {
 public:
@@ -30,11 +32,11 @@ public:
     static constexpr unsigned kDefaultLayers = ~Layers::mask(2);
 
     // The front-most collider containing p, or null.
-    static Collider2D* overlapPoint(Vec2 p, unsigned layerMask = kDefaultLayers);
+    static Collider2D* overlapPoint(Engine& engine, Vec2 p, unsigned layerMask = kDefaultLayers);
     // The colliders containing p, front-most first, at most maxResults. results is reused: it
     // holds exactly the hits afterwards. Returns their number.
-    static int overlapPointNonAlloc(Vec2 p, std::vector<Collider2D*>& results, int maxResults,
-                                    unsigned layerMask = kDefaultLayers);
+    static int overlapPointNonAlloc(Engine& engine, Vec2 p, std::vector<Collider2D*>& results,
+                                    int maxResults, unsigned layerMask = kDefaultLayers);
 };
 
 }  // namespace engine

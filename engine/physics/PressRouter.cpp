@@ -24,9 +24,7 @@ void PressRouter::frame() {
     if (!t || t->phase != TouchPhase::Began) return;
     if (GameObject* front = frontHitTest_ ? frontHitTest_(t->position) : nullptr)
         return begin(*front);
-    // What Camera::main() answers, asked of this engine rather than the current one.
-    GameObject* camObject = engine_.find("Main Camera");
-    Camera* cam = camObject ? camObject->getComponent<Camera>() : nullptr;
+    Camera* cam = Camera::main(engine_);
     if (!cam || !cam->pixelRect().contains(t->position)) return;
     const Vec2 p = cam->screenToWorldPoint(Vec3(t->position)).xy();
     std::vector<Collider2D*> hits;

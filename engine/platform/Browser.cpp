@@ -24,8 +24,6 @@ std::size_t schemeLength(std::string_view url) {
 
 }  // namespace
 
-Browser& Browser::of(Engine& engine) { return engine.room<Browser>(); }
-
 bool Browser::isOpenable(std::string_view url) {
     const std::size_t at = schemeLength(url);
     if (at == 0 || url.size() <= at || url.size() > kMaxLength) return false;

@@ -4,7 +4,7 @@
 // opens it. Only http, https and the store scheme ("market://") are handed on: anything else
 // could open a local file or another program, so it is logged and refused.
 //
-//   Browser::of(engine).openURL("https://example.org/help");
+//   engine.room<Browser>().openURL("https://example.org/help");
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,7 +17,6 @@ class Browser {
 public:
     using Handler = std::function<void(const std::string& url)>;
 
-    static Browser& of(Engine& engine);
     explicit Browser(Engine& engine) : engine_(engine) {}
 
     // True when the address was handed on.

@@ -23,8 +23,6 @@ double limit(const nlohmann::json& limits, const char* key, double def, double c
 
 }  // namespace
 
-Network& Network::of(Engine& engine) { return engine.room<Network>(); }
-
 Network::Network(Engine& engine) {
     documentOptions.connectTimeoutSeconds = 5;
     documentOptions.totalTimeoutSeconds = 10;

@@ -3,7 +3,7 @@
 // run inside the frame on the main thread. Also holds the limits of the app's two kinds of
 // service call, read from config/services.json ("limits"); tests shorten them.
 //
-//   Network::of(engine).web().get(url, Network::of(engine).documentOptions, callback);
+//   engine.room<Network>().web().get(url, engine.room<Network>().documentOptions, callback);
 #include <memory>
 
 #include "engine/net/WebClient.h"
@@ -15,7 +15,6 @@ class Engine;
 
 class Network {
 public:
-    static Network& of(Engine& engine);
     // Made by the engine as its room; registers the per-frame poll.
     explicit Network(Engine& engine);
     Network(const Network&) = delete;

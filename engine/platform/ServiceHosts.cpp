@@ -43,8 +43,6 @@ bool pathChar(char c) {
 
 }  // namespace
 
-ServiceHosts& ServiceHosts::of(Engine& engine) { return engine.room<ServiceHosts>(); }
-
 ServiceHosts::ServiceHosts(Engine& engine) {
     readFile(engine);
     readEnvironment();

@@ -5,7 +5,7 @@
 // line (applyArgument("app_config=http://...")). Names are case-insensitive. An override is the
 // user's explicit choice: pointAllAt() and clearAll(), which set a whole mode, leave it alone.
 //
-//   const std::string url = ServiceHosts::of(engine).address("app_config") +
+//   const std::string url = engine.room<ServiceHosts>().address("app_config") +
 //   "/app-config/config.php";
 //
 // Web entries are http(s) base addresses without a trailing slash (paths are appended by their
@@ -25,7 +25,6 @@ class ServiceHosts {
 public:
     enum class Kind { Web, Ping };
 
-    static ServiceHosts& of(Engine& engine);
     // Made by the engine as its room; reads the file and the environment.
     explicit ServiceHosts(Engine& engine);
 

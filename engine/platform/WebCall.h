@@ -3,8 +3,8 @@
 // done()/result() frame by frame, and cancelled if the holder goes first (a routine stopped with
 // its object), so no callback outlives the one who asked.
 //
-//   WebCall call(Network::of(engine));
-//   call.get(url, Network::of(engine).documentOptions);
+//   WebCall call(engine.room<Network>());
+//   call.get(url, engine.room<Network>().documentOptions);
 //   while (!call.done()) co_await nextFrame();
 //   use(call.result());
 #include <memory>

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-DataPrivacy& DataPrivacy::of(Engine& engine) { return engine.room<DataPrivacy>(); }
-
 DataPrivacy::DataPrivacy(Engine& engine) : engine_(engine) {
     engine.addPhaseHook(Phase::Input, [this] { deliver(); });
 }
@@ -21,7 +19,7 @@ void DataPrivacy::setOptOut(bool optOut) {
 }
 
 std::string DataPrivacy::pageAddress() const {
-    return page_.empty() ? ServiceHosts::of(engine_).address("privacy_page") : page_;
+    return page_.empty() ? engine_.room<ServiceHosts>().address("privacy_page") : page_;
 }
 
 void DataPrivacy::fetchOptOutStatus(StatusCallback onAnswer) {

@@ -22,7 +22,6 @@ public:
     using UrlCallback = std::function<void(const std::string& url)>;
     using FailureCallback = std::function<void(const std::string& reason)>;
 
-    static DataPrivacy& of(Engine& engine);
     explicit DataPrivacy(Engine& engine);
     DataPrivacy(const DataPrivacy&) = delete;
     DataPrivacy& operator=(const DataPrivacy&) = delete;

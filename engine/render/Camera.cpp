@@ -4,9 +4,8 @@
 
 namespace engine {
 
-Camera* Camera::main() {
-    Engine* e = Engine::current();
-    GameObject* o = e ? e->find("Main Camera") : nullptr;
+Camera* Camera::main(Engine& engine) {
+    GameObject* o = engine.find("Main Camera");
     return o ? o->getComponent<Camera>() : nullptr;
 }
 

@@ -19,8 +19,8 @@ public:
     bool blurEnabled = false;  // a blur image effect drawn over what it sees
     float blurSize = 0;
 
-    // The camera of the object named "Main Camera", if there is one.
-    static Camera* main();
+    // The camera of the engine's active object named "Main Camera", if there is one.
+    static Camera* main(Engine& engine);
 
     Rect pixelRect() const;
     float aspect() const;

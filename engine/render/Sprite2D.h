@@ -21,6 +21,10 @@ public:
     const SpriteDefinition* definition() const;
     // World size before the object's scale; one unit square for an unknown sprite.
     Vec2 size() const;
+
+private:
+    // The collection in this object's engine; null outside an engine.
+    const SpriteCollection* spriteCollection() const;
 };
 
 }  // namespace engine

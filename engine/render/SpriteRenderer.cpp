@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/core/Engine.h"
 #include "engine/render/SpriteToolkit.h"
 
 namespace engine {
@@ -10,7 +11,10 @@ Vec2 SpriteRenderer::drawSize() const {
     if (slash != std::string::npos) {
         // Only a collection that exists is asked: an image path is not a collection name.
         const std::string_view ref(sprite);
-        if (const SpriteCollection* c = SpriteToolkit::collectionIfPresent(ref.substr(0, slash)))
+        Engine* e = engine();
+        SpriteToolkit* toolkit = e ? &e->room<SpriteToolkit>() : nullptr;
+        if (const SpriteCollection* c =
+                toolkit ? toolkit->collectionIfPresent(ref.substr(0, slash)) : nullptr)
             if (const SpriteDefinition* d = c->find(ref.substr(slash + 1))) return d->size;
     }
     return {1, 1};

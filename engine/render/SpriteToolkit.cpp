@@ -6,41 +6,13 @@
 
 namespace engine {
 
-namespace {
-SpriteToolkit* running() {
-    Engine* e = Engine::current();
-    return e ? &e->room<SpriteToolkit>() : nullptr;
+std::string SpriteToolkit::artFile(std::string_view collectionName, std::string_view sprite) {
+    const SpriteCollection* c = collection(collectionName);
+    const SpriteDefinition* d = c ? c->find(sprite) : nullptr;
+    return d ? SpriteCollection::artFile(*d, platform_) : std::string();
 }
-}  // namespace
 
 bool SpriteToolkit::setAssetPlatform(std::string_view platform) {
-    SpriteToolkit* t = running();
-    return t && t->setPlatform(platform);
-}
-
-std::string SpriteToolkit::assetPlatform() {
-    SpriteToolkit* t = running();
-    return t ? t->platform() : "1x";
-}
-
-const SpriteCollection* SpriteToolkit::collection(std::string_view name) {
-    SpriteToolkit* t = running();
-    return t ? t->load(name) : nullptr;
-}
-
-const SpriteCollection* SpriteToolkit::collectionIfPresent(std::string_view name) {
-    SpriteToolkit* t = running();
-    return t ? t->load(name, false) : nullptr;
-}
-
-std::string SpriteToolkit::artFile(std::string_view collection, std::string_view sprite) {
-    SpriteToolkit* t = running();
-    const SpriteCollection* c = t ? t->load(collection) : nullptr;
-    const SpriteDefinition* d = c ? c->find(sprite) : nullptr;
-    return d ? SpriteCollection::artFile(*d, t->platform()) : std::string();
-}
-
-bool SpriteToolkit::setPlatform(std::string_view platform) {
     if (platform != "1x" && platform != "2x") {
         Log::warning("SpriteToolkit: unknown asset platform \"" + std::string(platform) +
                      "\" (expected 1x or 2x)");

@@ -1,7 +1,7 @@
 #pragma once
-// The 2D sprite toolkit of one engine: sprite collections by name (content/sprites/<name>.json,
-// read once and kept) and the asset platform, "1x" (standard) or "2x" (high resolution), that
-// picks each sprite's art file. The static calls act on the running engine's toolkit.
+// The 2D sprite toolkit of one engine (engine.room<SpriteToolkit>()): sprite collections by name
+// (content/sprites/<name>.json, read once and kept) and the asset platform, "1x" (standard) or
+// "2x" (high resolution), that picks each sprite's art file.
 // A change of asset platform goes to the trace as "asset_platform".
 #include <map>
 #include <memory>
@@ -19,21 +19,19 @@ public:
     explicit SpriteToolkit(Engine& engine) : engine_(engine) {}
 
     // "1x" or "2x"; anything else is logged and ignored (false).
-    static bool setAssetPlatform(std::string_view platform);
-    // "1x" until set, and without an engine.
-    static std::string assetPlatform();
+    bool setAssetPlatform(std::string_view platform);
+    // "1x" until set.
+    const std::string& assetPlatform() const { return platform_; }
     // A collection by name; null (logged once per name) when missing or malformed.
-    static const SpriteCollection* collection(std::string_view name);
+    const SpriteCollection* collection(std::string_view name) { return load(name, true); }
     // The same without a log line for a collection that has no file.
-    static const SpriteCollection* collectionIfPresent(std::string_view name);
+    const SpriteCollection* collectionIfPresent(std::string_view name) { return load(name, false); }
     // The art file of a sprite for the current asset platform; empty when it has none.
-    static std::string artFile(std::string_view collection, std::string_view sprite);
-
-    bool setPlatform(std::string_view platform);
-    const std::string& platform() const { return platform_; }
-    const SpriteCollection* load(std::string_view name, bool logMissing = true);
+    std::string artFile(std::string_view collection, std::string_view sprite);
 
 private:
+    const SpriteCollection* load(std::string_view name, bool logMissing);
+
     Engine& engine_;
     std::string platform_ = "1x";
     // A null entry remembers a collection that could not be read.

@@ -7,12 +7,11 @@
 
 namespace engine {
 
-ShakeTween::ShakeTween(Getter get, Setter set, float duration, Vec3 strength, int vibrato,
-                       float randomness, bool fadeOut)
+ShakeTween::ShakeTween(Random& random, Getter get, Setter set, float duration, Vec3 strength,
+                       int vibrato, float randomness, bool fadeOut)
     : Tween(duration), get_(std::move(get)), set_(std::move(set)) {
     const int n = std::clamp(vibrato, 1, 1000);
     randomness = std::isfinite(randomness) ? std::clamp(randomness, 0.f, 180.f) : 0.f;
-    Random& random = Random::global();
     float angle = random.range(0.f, 360.f);
     points_.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {

@@ -1,6 +1,6 @@
 #pragma once
 // Jolts a Vec3 through random offsets around its start value and comes back to it. The offsets
-// are drawn from the engine generator when the shake is made, so seeded runs repeat.
+// are drawn from the given generator (the engine's) when the shake is made, so seeded runs repeat.
 #include <functional>
 #include <vector>
 
@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Random;
+
 class ShakeTween final : public Tween {
 public:
     using Getter = std::function<Vec3()>;
@@ -16,8 +18,8 @@ public:
 
     // vibrato: number of jolts; randomness (0 to 180 degrees): how far each jolt's direction
     // strays from straight back; fadeOut: later jolts are weaker.
-    ShakeTween(Getter get, Setter set, float duration, Vec3 strength, int vibrato, float randomness,
-               bool fadeOut);
+    ShakeTween(Random& random, Getter get, Setter set, float duration, Vec3 strength, int vibrato,
+               float randomness, bool fadeOut);
 
 protected:
     void startup() override { start_ = get_(); }

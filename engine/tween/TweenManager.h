@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class Random;
 class Transform;
 class Tween;
 // Which transform value a shortcut drives (defined with the shortcuts).
@@ -26,7 +27,8 @@ enum class TransformValue : int;
 
 class TweenManager {
 public:
-    TweenManager() = default;
+    // Shakes draw their jolts from random (the engine's generator).
+    explicit TweenManager(Random& random) : random_(random) {}
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
@@ -118,6 +120,7 @@ private:
     void advanceAll(float scaledDt, float unscaledDt, bool fixedStep);
     void sweep();
 
+    Random& random_;
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<std::shared_ptr<Tween>> ended_;  // kept to reuse its storage
     int depth_ = 0;                              // inside update or a kill: no freeing

@@ -93,8 +93,8 @@ TweenHandle TweenManager::punch(Transform& t, Prop p, Vec3 punch, float duration
 
 TweenHandle TweenManager::shake(Transform& t, Prop p, float duration, Vec3 strength, int vibrato,
                                 float randomness, bool fadeOut) {
-    return add(std::make_shared<ShakeTween>(getter(t, p), setter(t, p), duration, strength, vibrato,
-                                            randomness, fadeOut),
+    return add(std::make_shared<ShakeTween>(random_, getter(t, p), setter(t, p), duration, strength,
+                                            vibrato, randomness, fadeOut),
                &t);
 }
 

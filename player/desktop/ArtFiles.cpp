@@ -13,11 +13,8 @@ std::optional<std::string> ArtFiles::forSprite(const std::string& sprite) {
     if (const size_t slash = sprite.find('/'); slash != std::string::npos) {
         const std::string_view ref(sprite);
         auto& toolkit = engine_.room<engine::SpriteToolkit>();
-        if (const engine::SpriteCollection* c = toolkit.load(ref.substr(0, slash), false)) {
-            const engine::SpriteDefinition* d = c->find(ref.substr(slash + 1));
-            return below(d ? engine::SpriteCollection::artFile(*d, toolkit.platform())
-                           : std::string());
-        }
+        if (toolkit.collectionIfPresent(ref.substr(0, slash)))
+            return below(toolkit.artFile(ref.substr(0, slash), ref.substr(slash + 1)));
     }
     return below(sprite);
 }

@@ -126,7 +126,7 @@ bool openInDesktopBrowser(const std::string& url, const Launcher& launch) {
 }
 
 void installDesktopOpener(engine::Engine& engine, Launcher launch) {
-    engine::Browser::of(engine).setHandler([launch = std::move(launch)](const std::string& url) {
+    engine.room<engine::Browser>().setHandler([launch = std::move(launch)](const std::string& url) {
         openInDesktopBrowser(url, launch);
     });
 }

@@ -3,7 +3,7 @@
 // go out (no store app on the desktop); the program runs detached from an argument vector, never
 // through a shell, with stdin on /dev/null, and the player does not wait for it.
 //
-//   player::installDesktopOpener(engine);   // Browser::of(engine).openURL(...) now opens
+//   player::installDesktopOpener(engine);   // engine.room<Browser>().openURL(...) now opens
 #include <functional>
 #include <string>
 #include <vector>

@@ -174,7 +174,7 @@ void SdlAudio::ChunkFree::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chu
 bool SdlAudio::install(engine::Engine& engine) {
     auto backend = open(engine);
     if (!backend) return false;
-    engine::AudioSystem::of(engine).setBackend(std::move(backend));
+    engine.room<engine::AudioSystem>().setBackend(std::move(backend));
     return true;
 }
 

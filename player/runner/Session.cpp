@@ -95,7 +95,7 @@ void closeTrace(engine::Engine& engine, std::FILE* file) {
 
 std::optional<std::string> startServices(const RunnerOptions& options, engine::Engine& engine,
                                          std::unique_ptr<farmbook::tools::MakerServer>& embedded) {
-    engine::ServiceHosts& hosts = engine::ServiceHosts::of(engine);
+    engine::ServiceHosts& hosts = engine.room<engine::ServiceHosts>();
     if (options.services == "embedded") {
         embedded = farmbook::tools::startEmbeddedServices(engine);
         if (!embedded) return "--services embedded: the maker server did not start";

@@ -31,8 +31,8 @@ namespace {
 
 std::vector<std::string> journal;
 
-std::string at(Vec2 screen) {
-    const Vec3 w = Camera::main()->screenToWorldPoint(Vec3(screen));
+std::string at(Engine& engine, Vec2 screen) {
+    const Vec3 w = Camera::main(engine)->screenToWorldPoint(Vec3(screen));
     char text[64];
     std::snprintf(text, sizeof text, " %.2f,%.2f", w.x, w.y);
     return text;
@@ -42,7 +42,7 @@ std::string at(Vec2 screen) {
 struct PressLog : Component {
     void note(const char* what) {
         journal.push_back(name() + ":" + what + "@" + std::to_string(engine()->frameCount()) +
-                          at(engine()->input().mousePosition()));
+                          at(*engine(), engine()->input().mousePosition()));
     }
     void onMouseDown() override { note("down"); }
     void onMouseDrag() override { note("drag"); }
@@ -122,7 +122,7 @@ TEST_F(RunnerScript, DragMovesOverItsSecondsThenReleasesAtTheTarget) {
 }
 
 TEST_F(RunnerScript, FingersByHand) {
-    const Vec2 pig = Camera::main()->worldToScreenPoint({3, 1, 0}).xy();
+    const Vec2 pig = Camera::main(w.engine)->worldToScreenPoint({3, 1, 0}).xy();
     const std::string xy = std::to_string(pig.x) + " " + std::to_string(pig.y);
     EXPECT_EQ(
         play("press " + xy + "\nframes 2\nmove 512 384\nframes 1\nrelease\n" +
@@ -240,8 +240,8 @@ TEST(RunnerQuit, WhatTheAppKeepsIsOnDiskOnceItHasQuit) {
         std::filesystem::temp_directory_path() / ("farmbook-quit-" + std::to_string(::getpid()));
     testing_support::World w;
     w.engine.setSettings(SettingsStore::openFile(dir));
-    Analytics::of(w.engine).setDataFolder(dir);
-    Analytics::of(w.engine).customEvent("BF_QUIT_TEST", {});
+    w.engine.room<Analytics>().setDataFolder(dir);
+    w.engine.room<Analytics>().customEvent("BF_QUIT_TEST", {});
     runner::Runner runner(w.engine);
     runner::Script script;
     ASSERT_EQ(runner::Script::parse("seti level 3\nquit\n", script), std::nullopt);

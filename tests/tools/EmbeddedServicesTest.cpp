@@ -27,18 +27,18 @@ TEST(EmbeddedServices, StartUpConnectsAndStoresBothDocuments) {
     testing_support::World w;
     services = farmbook::tools::startEmbeddedServices(w.engine);
     ASSERT_NE(services, nullptr);
-    engine::ServiceHosts& hosts = engine::ServiceHosts::of(w.engine);
+    engine::ServiceHosts& hosts = w.engine.room<engine::ServiceHosts>();
     EXPECT_EQ(hosts.address("app_config"), services->baseUrl());
     EXPECT_EQ(hosts.address("help_page"), services->baseUrl());
     EXPECT_EQ(hosts.address("ping"), "127.0.0.1");
     EXPECT_NE(hosts.address("privacy_page"), services->baseUrl());  // not the maker's
 
     Brightfold::runStartupHooks(w.engine);
-    auto& web = engine::Network::of(w.engine).web();
-    auto stored = [] {
-        return Brightfold::BF_RemoteGeneralSettings::I()->settingsLoader.State() ==
+    auto& web = w.engine.room<engine::Network>().web();
+    auto stored = [&] {
+        return Brightfold::BF_RemoteGeneralSettings::I(w.engine)->settingsLoader.State() ==
                    LoadState::Stored &&
-               Brightfold::BF_RemoteChildProtectionSettings::I()->settingsLoader.State() ==
+               Brightfold::BF_RemoteChildProtectionSettings::I(w.engine)->settingsLoader.State() ==
                    LoadState::Stored;
     };
     // Stepped time waits for the answers in flight, so the frames taken do not depend on how

@@ -12,7 +12,7 @@ std::unique_ptr<MakerServer> startEmbeddedServices(engine::Engine& engine) {
         engine::Log::error("EmbeddedServices: the maker server did not start; hosts unchanged");
         return nullptr;
     }
-    if (auto why = engine::ServiceHosts::of(engine).pointAllAt(server->baseUrl())) {
+    if (auto why = engine.room<engine::ServiceHosts>().pointAllAt(server->baseUrl())) {
         engine::Log::error("EmbeddedServices: " + *why);
         return nullptr;
     }

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Random.h"
+#include "engine/core/Engine.h"
 
 namespace Brightfold {
 
@@ -16,10 +16,9 @@ public:
 
     // A uniform element from the engine's generator; none for an empty array.
     template <class T>
-    static std::optional<T> Random(const std::vector<T>& array) {
+    static std::optional<T> Random(engine::Engine& engine, const std::vector<T>& array) {
         if (array.empty()) return std::nullopt;
-        return array[static_cast<size_t>(
-            engine::Random::global().range(0, static_cast<int>(array.size())))];
+        return array[static_cast<size_t>(engine.random().range(0, static_cast<int>(array.size())))];
     }
 
     template <class T, class U>

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 
 namespace Brightfold {
@@ -17,10 +18,10 @@ public:
 
     // Fisher-Yates with the engine's generator, so a seeded run shuffles the same way.
     template <class T>
-    static void Shuffle(std::vector<T>& list) {
+    static void Shuffle(engine::Engine& engine, std::vector<T>& list) {
         const int count = static_cast<int>(list.size());
         for (int i = 0; i + 1 < count; ++i) {
-            const int j = engine::Random::global().range(i, count);  // [i, count - 1]
+            const int j = engine.random().range(i, count);  // [i, count - 1]
             std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
         }
     }
@@ -69,18 +70,22 @@ public:
         return list.front();
     }
 
-    // A uniform element from this class's own generator, removed when asked.
+    // A uniform element from this class's own generator (one per engine, apart from the engine's
+    // own sequence), removed when asked.
     template <class T>
-    static std::optional<T> Random(std::vector<T>& list, bool remove = false) {
+    static std::optional<T> Random(engine::Engine& engine, std::vector<T>& list,
+                                   bool remove = false) {
         if (list.empty()) return std::nullopt;
-        const int i = generator().range(0, static_cast<int>(list.size()));
+        const int i = generator(engine).range(0, static_cast<int>(list.size()));
         const auto it = list.begin() + i;
         if (!remove) return *it;
         T picked = std::move(*it);
         list.erase(it);
         return picked;
     }
-    static void SeedRandom(uint64_t seed) { generator().setSeed(seed); }
+    static void SeedRandom(engine::Engine& engine, uint64_t seed) {
+        generator(engine).setSeed(seed);
+    }
 
     // A ring of the vector's reserved capacity: when full, the first element makes room.
     template <class T>
@@ -118,9 +123,11 @@ public:
     }
 
 private:
-    static engine::Random& generator() {
-        static engine::Random random(0x5eed);
-        return random;
+    struct Generator {
+        engine::Random random{0x5eed};
+    };
+    static engine::Random& generator(engine::Engine& engine) {
+        return engine.room<Generator>().random;
     }
 
     template <class T>

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -18,14 +20,16 @@ struct SavedTransform {
     Vec3 localScale;
 };
 
-std::unordered_map<const Transform*, SavedTransform>& savedTransforms() {
-    static std::unordered_map<const Transform*, SavedTransform> saved;
-    return saved;
+using SavedTransforms = std::unordered_map<const Transform*, SavedTransform>;
+
+// The records of the transform's engine; null for an object outside an engine.
+SavedTransforms* savedTransforms(const Transform& t) {
+    engine::Engine* e = t.gameObject().engine();
+    return e ? &e->room<SavedTransforms>() : nullptr;
 }
 
 // The live record of this transform, or null (a record left by a dead object is dropped).
-SavedTransform* findRecord(const Transform& t) {
-    auto& saved = savedTransforms();
+SavedTransform* findRecord(SavedTransforms& saved, const Transform& t) {
     auto it = saved.find(&t);
     if (it == saved.end()) return nullptr;
     if (it->second.owner.get() != &t.gameObject()) {
@@ -63,20 +67,22 @@ void TransformExtensions::Reset(Transform& transform) {
 }
 
 void TransformExtensions::Save(const Transform& transform) {
-    auto& saved = savedTransforms();
-    std::erase_if(saved, [](const auto& kv) { return !kv.second.owner; });  // keep the map small
-    saved[&transform] = {engine::Ref<GameObject>(transform.gameObject()), transform.position(),
-                         transform.localEulerAngles(), transform.localScale()};
+    SavedTransforms* saved = savedTransforms(transform);
+    if (!saved) return;
+    std::erase_if(*saved, [](const auto& kv) { return !kv.second.owner; });  // keep the map small
+    (*saved)[&transform] = {engine::Ref<GameObject>(transform.gameObject()), transform.position(),
+                            transform.localEulerAngles(), transform.localScale()};
 }
 
 bool TransformExtensions::Restore(Transform& transform, bool localScale, bool localRotation,
                                   bool position, bool remember) {
-    SavedTransform* record = findRecord(transform);
+    SavedTransforms* saved = savedTransforms(transform);
+    SavedTransform* record = saved ? findRecord(*saved, transform) : nullptr;
     if (!record) return false;
     if (localScale) transform.setLocalScale(record->localScale);
     if (localRotation) transform.setLocalEulerAngles(record->localEuler);
     if (position) transform.setPosition(record->position);
-    if (!remember) savedTransforms().erase(&transform);
+    if (!remember) saved->erase(&transform);
     return true;
 }
 

@@ -21,8 +21,9 @@ public:
     // Local position zero, local scale one, local rotation none.
     static void Reset(engine::Transform& transform);
 
-    // Records world position, local rotation and local scale, replacing an earlier record. A
-    // record dies with its object: a new object at the same address never inherits it.
+    // Records world position, local rotation and local scale, replacing an earlier record. The
+    // records are kept per engine (an object outside an engine keeps none); a record dies with
+    // its object: a new object at the same address never inherits it.
     static void Save(const engine::Transform& transform);
     // Applies the recorded parts that are asked for and forgets the record unless remember is
     // set. Without a record nothing happens and false is returned.

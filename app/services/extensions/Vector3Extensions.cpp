@@ -36,8 +36,9 @@ float Vector3Extensions::Dot01(Vec3 a, Vec3 b) { return (engine::dot(a, b) + 1.f
 
 namespace Brightfold {
 
-bool Vector3Extensions::WithinFrustum(engine::Vec3 point, const engine::Camera* camera) {
-    if (!camera) camera = engine::Camera::main();
+bool Vector3Extensions::WithinFrustum(engine::Engine& engine, engine::Vec3 point,
+                                      const engine::Camera* camera) {
+    if (!camera) camera = engine::Camera::main(engine);
     if (!camera) return false;
     const engine::Vec3 v = camera->worldToViewportPoint(point);
     return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;

@@ -22,7 +22,8 @@ public:
 
 namespace engine {
 class Camera;
-}
+class Engine;
+}  // namespace engine
 
 namespace Brightfold {
 
@@ -30,10 +31,11 @@ namespace Brightfold {
 class Vector3Extensions {
 public:
     Vector3Extensions() = delete;
-    // Whether the point's viewport x and y both lie in [0, 1] for the camera (the main camera when
-    // none is given); depth is not tested, so a point behind the camera may count. False with no
-    // camera at all.
-    static bool WithinFrustum(engine::Vec3 point, const engine::Camera* camera = nullptr);
+    // Whether the point's viewport x and y both lie in [0, 1] for the camera (the engine's main
+    // camera when none is given); depth is not tested, so a point behind the camera may count.
+    // False with no camera at all.
+    static bool WithinFrustum(engine::Engine& engine, engine::Vec3 point,
+                              const engine::Camera* camera = nullptr);
 };
 
 }  // namespace Brightfold

@@ -25,25 +25,25 @@ struct GameSettingsFixture : ::testing::Test {
 };
 
 TEST_F(GameSettingsFixture, MissingKeysReadAsTheirDefaults) {
-    EXPECT_FALSE(GameSettings::settingMusicIsOn());
-    EXPECT_FALSE(GameSettings::settingSoundIsOn());
-    EXPECT_FALSE(GameSettings::settingLimitIsOn());
-    EXPECT_FALSE(GameSettings::settingCameraZoomIsOn());
-    EXPECT_TRUE(GameSettings::settingMoreAppsButtonIsOn());
+    EXPECT_FALSE(GameSettings::settingMusicIsOn(w.engine));
+    EXPECT_FALSE(GameSettings::settingSoundIsOn(w.engine));
+    EXPECT_FALSE(GameSettings::settingLimitIsOn(w.engine));
+    EXPECT_FALSE(GameSettings::settingCameraZoomIsOn(w.engine));
+    EXPECT_TRUE(GameSettings::settingMoreAppsButtonIsOn(w.engine));
 
     for (const char* key : {StoredKeys::IS_MUSIC_ON, StoredKeys::CAMERA_ZOOM_ENABLED})
         settings.setString(key, "yes");                            // only "on" is on
     settings.setString(StoredKeys::MORE_APPS_BUTTON_ENABLED, "");  // only "off" is off
-    EXPECT_FALSE(GameSettings::settingMusicIsOn());
-    EXPECT_FALSE(GameSettings::settingCameraZoomIsOn());
-    EXPECT_TRUE(GameSettings::settingMoreAppsButtonIsOn());
+    EXPECT_FALSE(GameSettings::settingMusicIsOn(w.engine));
+    EXPECT_FALSE(GameSettings::settingCameraZoomIsOn(w.engine));
+    EXPECT_TRUE(GameSettings::settingMoreAppsButtonIsOn(w.engine));
 
     set(StoredKeys::IS_MUSIC_ON, true);
     set(StoredKeys::CAMERA_ZOOM_ENABLED, true);
     set(StoredKeys::MORE_APPS_BUTTON_ENABLED, false);
-    EXPECT_TRUE(GameSettings::settingMusicIsOn());
-    EXPECT_TRUE(GameSettings::settingCameraZoomIsOn());
-    EXPECT_FALSE(GameSettings::settingMoreAppsButtonIsOn());
+    EXPECT_TRUE(GameSettings::settingMusicIsOn(w.engine));
+    EXPECT_TRUE(GameSettings::settingCameraZoomIsOn(w.engine));
+    EXPECT_FALSE(GameSettings::settingMoreAppsButtonIsOn(w.engine));
 }
 
 TEST_F(GameSettingsFixture, LevelsFollowTheVolumeLimit) {
@@ -54,10 +54,10 @@ TEST_F(GameSettingsFixture, LevelsFollowTheVolumeLimit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limit);
         set(StoredKeys::IS_LIMIT_ON, c.limit);
-        EXPECT_EQ(GameSettings::findProperMusicVolume(), c.music);
-        EXPECT_EQ(GameSettings::findProperSoundsVolume(), c.sounds);
-        EXPECT_FLOAT_EQ(GameSettings::findCustomVolumeIfReduced(0.8f), c.reducedOf08);
-        EXPECT_FLOAT_EQ(GameSettings::findCustomVolumeIfIncreased(c.reducedOf08), 0.8f);
+        EXPECT_EQ(GameSettings::findProperMusicVolume(w.engine), c.music);
+        EXPECT_EQ(GameSettings::findProperSoundsVolume(w.engine), c.sounds);
+        EXPECT_FLOAT_EQ(GameSettings::findCustomVolumeIfReduced(w.engine, 0.8f), c.reducedOf08);
+        EXPECT_FLOAT_EQ(GameSettings::findCustomVolumeIfIncreased(w.engine, c.reducedOf08), 0.8f);
         EXPECT_EQ(GameSettings::findReducedVolumePercentage(), 0.5f);
     }
     EXPECT_EQ(GameSettings::findMinVolume(), 0.25f);

@@ -16,7 +16,7 @@ struct SoundWorld : testing_support::World {
     SoundWorld() { registerAppComponents(engine.registry()); }
     float level(const char* parameter) {
         float dB = 1;
-        engine::AudioSystem::of(engine).mixer().getFloat(parameter, dB);
+        engine.room<engine::AudioSystem>().mixer().getFloat(parameter, dB);
         return dB;
     }
     int stored(const char* key) { return engine.settings().getInt(key, 12345); }
@@ -32,7 +32,7 @@ TEST(SoundManager, WakingSettlesTheStoredLevelsOnTheMixer) {
         SoundWorld w;
         if (c.music != 1) w.engine.settings().setInt(StoredKeys::MUSIC_VOLUME, c.music);
         if (c.sound != 1) w.engine.settings().setInt(StoredKeys::SOUND_VOLUME, c.sound);
-        BF_SoundManager* manager = BF_SoundManager::I();
+        BF_SoundManager* manager = BF_SoundManager::I(w.engine);
         ASSERT_TRUE(manager && manager->musicSource && manager->soundSource);
         EXPECT_EQ(manager->musicSource->output, "Music");
         EXPECT_EQ(manager->soundSource->output, "Sounds");
@@ -46,7 +46,7 @@ TEST(SoundManager, WakingSettlesTheStoredLevelsOnTheMixer) {
 TEST(SoundManager, DimAndResetTweenInRealTimeAndNeverWhileMusicIsMuted) {
     SoundWorld w;
     w.engine.setTimeScale(0);  // a paused game still fades its music
-    BF_SoundManager& manager = *BF_SoundManager::I();
+    BF_SoundManager& manager = *BF_SoundManager::I(w.engine);
     manager.DimMusicVolume();
     w.seconds(0.6f);
     EXPECT_FLOAT_EQ(w.level("MusicVolume"), -24);
@@ -67,16 +67,16 @@ TEST(SoundManager, DimAndResetTweenInRealTimeAndNeverWhileMusicIsMuted) {
 
 TEST(SoundManager, TheGeneralSoundsPlayAsOneShotsOnTheSoundChannel) {
     SoundWorld w;
-    const BF_SoundCollectionGeneral& general = *BF_SoundCollectionGeneral::I();
+    const BF_SoundCollectionGeneral& general = *BF_SoundCollectionGeneral::I(w.engine);
     for (const std::string* clip :
          {&general.GeneralButtonClick(), &general.GeneralSuccesess(), &general.GeneralFailure(),
           &general.ParentalGateButtonTouch(), &general.ParentalGateSuccess(),
           &general.ParentalGateError(), &general.MoreAppsButtonTouch(), &general.NotifySuccess(),
           &general.NotifyNote(), &general.NotifyError()}) {
         SCOPED_TRACE(*clip);
-        EXPECT_TRUE(engine::AudioSystem::of(w.engine).clip(*clip)) << "not in the manifest";
+        EXPECT_TRUE(w.engine.room<engine::AudioSystem>().clip(*clip)) << "not in the manifest";
     }
-    BF_SoundManager::I()->PlayOneShot(general.NotifyNote());
+    BF_SoundManager::I(w.engine)->PlayOneShot(general.NotifyNote());
     w.frames(1);
     const auto sounds = w.engine.trace().linesOf("sound");
     ASSERT_EQ(sounds.size(), 1u);

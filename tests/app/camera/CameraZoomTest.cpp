@@ -99,8 +99,8 @@ TEST_F(Zoom, PanBoundsFollowTheScreenShape) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         build(c.width, c.height);
-        EXPECT_NEAR(CameraZoom::CAMERA_BORDER_X, c.borderX, 1e-5);
-        EXPECT_NEAR(CameraZoom::CAMERA_BORDER_Y, c.borderY, 1e-5);
+        EXPECT_NEAR(t->w.engine.room<CameraZoom::Shared>().CAMERA_BORDER_X, c.borderX, 1e-5);
+        EXPECT_NEAR(t->w.engine.room<CameraZoom::Shared>().CAMERA_BORDER_Y, c.borderY, 1e-5);
         // A zoom onto an object far outside heads for the corner of the bounds. It holds its
         // place once the size has settled, a hair short of the corner.
         CameraZoomObject& far = zoomable("far_sprite", {10, 10, 0});
@@ -122,7 +122,8 @@ TEST_F(Zoom, ATapZoomsInAndTheCloseButtonZoomsBackOut) {
     t->w.seconds(2);
     EXPECT_NEAR(cameraAt().x, 3, kSettled);
     EXPECT_NEAR(cameraAt().y, 1, kSettled);
-    EXPECT_NEAR(t->camera->orthographicSize, CameraZoom::FINAL_ORTHOGRAPHIC_SIZE, 1e-3);
+    EXPECT_NEAR(t->camera->orthographicSize,
+                t->w.engine.room<CameraZoom::Shared>().FINAL_ORTHOGRAPHIC_SIZE, 1e-3);
     EXPECT_FLOAT_EQ(close->currentColor.a, 1);
     EXPECT_FALSE(close->enabled());  // settled: no frames until the next Show or Hide
 

@@ -24,7 +24,6 @@ struct NotchPanel : ::testing::Test {
     BF_IPhoneXController* notch = nullptr;
 
     void SetUp() override {
-        BF_EventManager::Clear();
         auto& d = w.engine.device();
         d.setScreen(2436, 1125);
         d.safeArea = {66, 30, 2304, 1065};
@@ -38,7 +37,6 @@ struct NotchPanel : ::testing::Test {
         notch = &panel->addComponent<BF_IPhoneXController>();
         notch->color = {1, 0, 0, 1};
     }
-    void TearDown() override { BF_EventManager::Clear(); }
     engine::LayoutGroup& withLayout(RectOffset padding) {
         auto& layout = panel->addComponent<engine::LayoutGroup>();
         layout.padding = padding;
@@ -62,8 +60,8 @@ TEST_F(NotchPanel, LandscapePaddingGrowsByTheInsetAndNeverAccumulates) {
 
     turn("LandscapeRight");
     EXPECT_EQ(layout.padding, (RectOffset{98, 0, 5, 0}));
-    BF_EventManager::TriggerEvent(BF_IPhoneXController::ORIENTATION_CHANGED);
-    BF_EventManager::TriggerEvent(BF_IPhoneXController::ORIENTATION_CHANGED);
+    BF_EventManager::TriggerEvent(w.engine, BF_IPhoneXController::ORIENTATION_CHANGED);
+    BF_EventManager::TriggerEvent(w.engine, BF_IPhoneXController::ORIENTATION_CHANGED);
     EXPECT_EQ(layout.padding, (RectOffset{98, 0, 5, 0}));
 
     turn("Portrait");
@@ -121,10 +119,12 @@ TEST_F(NotchPanel, ScreensWithoutANotchAndRemovedPanelsAreLeftAlone) {
     begin();
     turn("LandscapeRight");
     EXPECT_EQ(layout.padding, (RectOffset{10, 0, 5, 0}));
-    EXPECT_EQ(BF_EventManager::ListenerCount(BF_IPhoneXController::ORIENTATION_CHANGED), 1);
+    EXPECT_EQ(BF_EventManager::ListenerCount(w.engine, BF_IPhoneXController::ORIENTATION_CHANGED),
+              1);
     w.engine.destroy(*panel);
     w.frames(1);
-    EXPECT_EQ(BF_EventManager::ListenerCount(BF_IPhoneXController::ORIENTATION_CHANGED), 0);
+    EXPECT_EQ(BF_EventManager::ListenerCount(w.engine, BF_IPhoneXController::ORIENTATION_CHANGED),
+              0);
 }
 
 }  // namespace

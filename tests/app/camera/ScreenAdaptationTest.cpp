@@ -71,20 +71,21 @@ TEST(CameraSettingsTest, SizeAndHeightFollowTheScreenShape) {
             const float height = std::string(scene) == "FarmScene" ? c.gameSceneHeight : 0;
             EXPECT_NEAR(camera->orthographicSize, c.size, 1e-4f);
             expectNear(camera->transform().position(), {0, height, -10});
-            EXPECT_NEAR(CameraSettings::CameraPositionOffset.y, height, 1e-4f);
+            EXPECT_NEAR(w.engine.room<CameraSettings::Shared>().CameraPositionOffset.y, height,
+                        1e-4f);
         }
     }
 }
 
 TEST(CameraSettingsTest, SceneEntryIsReportedOutsideTheSplashScreen) {
     std::vector<std::string> entered;
-    CameraSettings::setSceneEnterReporter([&](const std::string& s) { entered.push_back(s); });
     SceneWorld w;
+    CameraSettings::setSceneEnterReporter(w.engine,
+                                          [&](const std::string& s) { entered.push_back(s); });
     for (const char* scene : {"SplashScene", "FarmScene", "StartScene"}) {
         ASSERT_TRUE(w.engine.loadSceneNow(scene));
         w.frames(1);
     }
-    CameraSettings::setSceneEnterReporter({});
     EXPECT_EQ(entered, (std::vector<std::string>{"FarmScene", "StartScene"}));
 }
 

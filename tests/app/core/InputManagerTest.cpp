@@ -43,7 +43,7 @@ struct Routing : ::testing::Test {
     }
     InputManager& router() {
         w.frames(1);  // touch objects take the router when they start
-        InputManager* r = InputManager::I();
+        InputManager* r = InputManager::I(w.engine);
         EXPECT_NE(r, nullptr);
         return *r;
     }

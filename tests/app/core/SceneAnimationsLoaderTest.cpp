@@ -54,7 +54,7 @@ TEST_F(Loader, BringsObjectsBackOneByOneWithAPlopThenAnnounces) {
     w.frames(1);
     EXPECT_TRUE(sprites.front()->gameObject().activeSelf());  // the first comes back at once
     EXPECT_FALSE(sprites.back()->gameObject().activeSelf());
-    EXPECT_TRUE(SceneAnimationsLoader::isLoaderActive());
+    EXPECT_TRUE(SceneAnimationsLoader::isLoaderActive(w.engine));
     w.seconds(3);
     for (auto* s : sprites) EXPECT_TRUE(s->gameObject().activeSelf());
     EXPECT_EQ(plops(), 20);

@@ -38,7 +38,7 @@ Fade fadeFrames(TransitionWorld& w, uint64_t requestFrame) {
             static_cast<int>(lines[1]["f"].get<uint64_t>() - lines[0]["f"].get<uint64_t>())};
 }
 
-engine::Color overlayColor() { return UIScreenOverlay::I()->overlayImage->color; }
+engine::Color overlayColor(engine::Engine& e) { return UIScreenOverlay::I(e)->overlayImage->color; }
 
 // Steps until the cover is full (at most 10 s).
 void untilCovered(TransitionWorld& w) {
@@ -68,7 +68,7 @@ TEST(Transition, TheSplashLeadsToTheStartMenuAfterTwoRealSecondsBehindAShortWhit
     const Fade f = fadeFrames(w, requested);
     EXPECT_NEAR(f.out, 36, 1);  // 0.3 s at half speed
     EXPECT_NEAR(f.in, 36, 1);
-    EXPECT_EQ(overlayColor(), (engine::Color{1, 1, 1, 0}));
+    EXPECT_EQ(overlayColor(w.engine), (engine::Color{1, 1, 1, 0}));
     EXPECT_FALSE(AutoFade::Fading(w.engine));
     EXPECT_TRUE(w.engine.find("AutoFade"));
     EXPECT_TRUE(w.engine.find("GameMusic"));
@@ -103,7 +103,7 @@ TEST(Transition, EachCallerGetsItsFadeColourAndLoadingScreen) {
         const uint64_t requested = w.engine.frameCount();
         untilCovered(w);
         // At full cover: the caller's red, green and blue, opaque whatever its alpha.
-        EXPECT_EQ(overlayColor(), (engine::Color{c.color.r, c.color.g, c.color.b, 1}));
+        EXPECT_EQ(overlayColor(w.engine), (engine::Color{c.color.r, c.color.g, c.color.b, 1}));
         w.seconds(c.fade + 1);
         const std::vector<std::string> expected =
             c.throughLoadingScreen ? std::vector<std::string>{"LoadingScreen", c.to}
@@ -131,7 +131,7 @@ TEST(Transition, TheLoadingScreenPlopsAndLabelsTheWayToAGameSceneButNotToTheStar
         SCOPED_TRACE(c.to);
         TransitionWorld w;
         w.engine.settings().setString(StoredKeys::IS_SOUND_ON, StoredKeys::ON);
-        TextLocalization::LoadLanguage("English");
+        TextLocalization::LoadLanguage(w.engine, "English");
         ASSERT_TRUE(w.engine.loadSceneNow(c.from));
         w.frames(1);
         w.engine.trace().clear();
@@ -144,7 +144,10 @@ TEST(Transition, TheLoadingScreenPlopsAndLabelsTheWayToAGameSceneButNotToTheStar
         EXPECT_EQ(w.engine.find("Canvas/LoadingAnimation") != nullptr, c.animation);
         // The loading screen draws above the overlay, which stays at full cover.
         EXPECT_GT(w.engine.find("Canvas")->getComponent<engine::Canvas>()->sortingOrder,
-                  UIScreenOverlay::I()->gameObject().getComponent<engine::Canvas>()->sortingOrder);
+                  UIScreenOverlay::I(w.engine)
+                      ->gameObject()
+                      .getComponent<engine::Canvas>()
+                      ->sortingOrder);
         w.seconds(1.5f);
         ASSERT_EQ(w.engine.sceneName(), c.to);
         const auto sounds = plops(w, "sound");
@@ -172,7 +175,7 @@ TEST(Transition, ShowFadeRunsItsActionAtFullCoverAndNothingWhileATransitionRuns)
     int ran = 0;
     AutoFade::ShowFade(w.engine, 0.5f, 0.5f, kWhite, [&] {
         ++ran;
-        EXPECT_EQ(overlayColor().a, 1);
+        EXPECT_EQ(overlayColor(w.engine).a, 1);
     });
     AutoFade::ShowFade(w.engine, 0.1f, 0.1f, kBlack, [&] { ran += 10; });
     AutoFade::LoadLevel(w.engine, "FarmScene", 0.1f, 0.1f, kBlack);  // ignored too
@@ -194,7 +197,7 @@ TEST(Transition, AMissingSceneIsLoggedAndTheCurrentOneStays) {
         AutoFade::LoadLevel(w.engine, missing, 0.2f, 0.2f, kWhite);
         w.seconds(1);
         EXPECT_FALSE(AutoFade::Fading(w.engine));
-        EXPECT_EQ(overlayColor().a, 0);
+        EXPECT_EQ(overlayColor(w.engine).a, 0);
     }
     EXPECT_EQ(w.engine.sceneName(), "SettingsScene");
     AutoFade::LoadLevel(w.engine, "CreditsScene", 0.2f, 0.2f, kWhite);
@@ -207,7 +210,7 @@ TEST(Transition, OnlyTheThreeGameScenesAreGameScenes) {
     for (const char* scene : {"FarmScene", "FieldsScene", "BarnScene", "StartScene",
                               "SettingsScene", "CreditsScene", "SplashScene", "LoadingScreen"}) {
         ASSERT_TRUE(w.engine.loadSceneNow(scene));
-        EXPECT_EQ(AppInfo::isGameScene(),
+        EXPECT_EQ(AppInfo::isGameScene(w.engine),
                   std::string(scene).ends_with("Scene") &&
                       (std::string(scene) == "FarmScene" || std::string(scene) == "FieldsScene" ||
                        std::string(scene) == "BarnScene"))

@@ -34,7 +34,7 @@ TEST(BFAnalytics, ParameterNamesAndValuesAreNormalised) {
 TEST(BFAnalytics, EventDataKeepsOneValuePerNameInOrder) {
     testing_support::World w;
     engine::LogCapture log;
-    BF_Analytics::EventData& d = BF_Analytics::eventData;
+    BF_Analytics::EventData& d = BF_Analytics::eventData(w.engine);
     d.Clear()
         .AddStringParameter("App Name", "Pond Pals")
         .AddIntParameter("Count", 3)
@@ -54,8 +54,9 @@ TEST(BFAnalytics, EventDataKeepsOneValuePerNameInOrder) {
 TEST(BFAnalytics, TrackedEventsAreSentAndLogged) {
     testing_support::World w;
     engine::LogCapture log;
-    BF_Analytics::TrackCustomEvent("MORE_APPS_BUTTON_CLICKED",
-                                   BF_Analytics::eventData.Clear()
+    BF_Analytics::TrackCustomEvent(w.engine, "MORE_APPS_BUTTON_CLICKED",
+                                   BF_Analytics::eventData(w.engine)
+                                       .Clear()
                                        .AddStringParameter("app_name", "Pond Pals")
                                        .AddStringParameter("app_id", "123"));
     const auto lines = w.engine.trace().linesOf("analytics");
@@ -70,14 +71,14 @@ TEST(BFAnalytics, TrackedEventsAreSentAndLogged) {
 
     // The form without data logs no success.
     log.clear();
-    BF_Analytics::TrackCustomEvent("PLAIN");
+    BF_Analytics::TrackCustomEvent(w.engine, "PLAIN");
     EXPECT_EQ(w.engine.trace().linesOf("analytics").size(), 2u);
     EXPECT_FALSE(log.contains("Tracked analytics event"));
 
     // A refused event is a warning with its data.
     BF_Analytics::EventData tooMany;
     for (int i = 0; i < 11; ++i) tooMany.AddIntParameter("k" + std::to_string(i), i);
-    BF_Analytics::TrackCustomEvent("BIG", tooMany);
+    BF_Analytics::TrackCustomEvent(w.engine, "BIG", tooMany);
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
                              "Custom event BIG custom event failed because of TooManyItems\n Data: "
                              "k0:0, k1:1"));
@@ -85,48 +86,49 @@ TEST(BFAnalytics, TrackedEventsAreSentAndLogged) {
 
 TEST(BFAnalytics, DisabledServiceSendsAndLogsNothing) {
     testing_support::World w;
-    engine::Analytics::of(w.engine).setEnabled(false);
+    w.engine.room<engine::Analytics>().setEnabled(false);
     engine::LogCapture log;
-    BF_Analytics::TrackCustomEvent("E", BF_Analytics::eventData.Clear().AddIntParameter("n", 1));
-    BFEngineAnalytics::tagReview(BFEngineAnalytics::BF_CP_SUCCESS);
+    BF_Analytics::TrackCustomEvent(
+        w.engine, "E", BF_Analytics::eventData(w.engine).Clear().AddIntParameter("n", 1));
+    BFEngineAnalytics::tagReview(w.engine, BFEngineAnalytics::BF_CP_SUCCESS);
     EXPECT_TRUE(w.engine.trace().linesOf("analytics").empty());
     EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(BFAnalytics, OneInstanceThatWritesTheQueueWhenItGoes) {
     testing_support::World w;
-    BF_Analytics* first = BF_Analytics::AcquireInstance();
+    BF_Analytics* first = BF_Analytics::AcquireInstance(w.engine);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(BF_Analytics::AcquireInstance(), first);
+    EXPECT_EQ(BF_Analytics::AcquireInstance(w.engine), first);
     EXPECT_EQ(first->gameObject().name(), "BF_Analytics");
     engine::GameObject& extra = w.engine.createObject("extra");
     extra.addComponent<BF_Analytics>();
     w.frames(1);
     EXPECT_EQ(w.engine.find("extra"), nullptr);  // a second one removes its own object
-    EXPECT_EQ(BF_Analytics::instance(), first);
+    EXPECT_EQ(BF_Analytics::instance(w.engine), first);
 
     Brightfold::registerAppComponents(w.engine.registry());
     ASSERT_TRUE(w.engine.loadSceneNow("DemoScene"));
-    EXPECT_EQ(BF_Analytics::instance(), first);  // kept across scenes
+    EXPECT_EQ(BF_Analytics::instance(w.engine), first);  // kept across scenes
     w.engine.destroy(first->gameObject());
     w.frames(1);
-    EXPECT_EQ(BF_Analytics::instance(), nullptr);
+    EXPECT_EQ(BF_Analytics::instance(w.engine), nullptr);
     ASSERT_TRUE(w.engine.loadSceneNow("DemoScene"));
-    ASSERT_NE(BF_Analytics::instance(), nullptr);  // every scene load acquires it again
-    EXPECT_EQ(BF_Analytics::instance()->gameObject().name(), "BF_Analytics");
+    ASSERT_NE(BF_Analytics::instance(w.engine), nullptr);  // every scene load acquires it again
+    EXPECT_EQ(BF_Analytics::instance(w.engine)->gameObject().name(), "BF_Analytics");
 }
 
 TEST(BFAnalytics, CatalogueEvents) {
     testing_support::World w;
     using E = BFEngineAnalytics;
-    E::tagSceneEnter("FarmScene");  // not reported
-    E::tagSceneExit("FarmScene");
-    E::tagUIEvent("navigation_bar", "open");
-    E::tagEvent("Custom", {{"a", "1"}, {"b", "2"}});
-    E::tagMoreAppsButton();
-    E::tagMoreAppsButton(E::BF_CP_FAILURE);
-    E::tagMoreAppsIcon(E::BF_CP_SUCCESS, "42", "Pond Pals");
-    E::tagHelpScene(E::BF_CP_SUCCESS);
+    E::tagSceneEnter(w.engine, "FarmScene");  // not reported
+    E::tagSceneExit(w.engine, "FarmScene");
+    E::tagUIEvent(w.engine, "navigation_bar", "open");
+    E::tagEvent(w.engine, "Custom", {{"a", "1"}, {"b", "2"}});
+    E::tagMoreAppsButton(w.engine);
+    E::tagMoreAppsButton(w.engine, E::BF_CP_FAILURE);
+    E::tagMoreAppsIcon(w.engine, E::BF_CP_SUCCESS, "42", "Pond Pals");
+    E::tagHelpScene(w.engine, E::BF_CP_SUCCESS);
     const std::vector<std::string> expected = {
         R"("name":"BF_ANALYTICS_EVENT_SCENE_EXIT","params":{"Exit":"FarmScene"})",
         R"("name":"BF_ANALYTICS_EVENT_UI","params":{"navigation_bar":"open"})",

@@ -17,27 +17,27 @@ TEST(CommonUtilsAndroidTest, AnswersFromTheDeviceProfile) {
     d.languageTag = "zh-Hant";
     d.countryCode = "TW";
     d.installedPackages = {"com.example.pondpals"};
-    EXPECT_EQ(CommonUtils_Android::_getLanguageCode(), "zh-Hant");
-    EXPECT_EQ(CommonUtils_Android::_getCountryCode(), "TW");
-    EXPECT_TRUE(CommonUtils_Android::_filterInstalledApps("com.example.pondpals"));
-    EXPECT_FALSE(CommonUtils_Android::_filterInstalledApps("com.example.pond"));
-    EXPECT_FALSE(CommonUtils_Android::_filterInstalledApps(""));
+    EXPECT_EQ(CommonUtils_Android::_getLanguageCode(w.engine), "zh-Hant");
+    EXPECT_EQ(CommonUtils_Android::_getCountryCode(w.engine), "TW");
+    EXPECT_TRUE(CommonUtils_Android::_filterInstalledApps(w.engine, "com.example.pondpals"));
+    EXPECT_FALSE(CommonUtils_Android::_filterInstalledApps(w.engine, "com.example.pond"));
+    EXPECT_FALSE(CommonUtils_Android::_filterInstalledApps(w.engine, ""));
     for (const char* reach : {"wifi", "carrier"}) {
         d.reachability = reach;
-        EXPECT_TRUE(CommonUtils_Android::_isInternetConnectionAvailable()) << reach;
+        EXPECT_TRUE(CommonUtils_Android::_isInternetConnectionAvailable(w.engine)) << reach;
     }
     d.reachability = "none";
-    EXPECT_FALSE(CommonUtils_Android::_isInternetConnectionAvailable());
+    EXPECT_FALSE(CommonUtils_Android::_isInternetConnectionAvailable(w.engine));
 }
 
 TEST(CommonUtilsAndroidTest, PlaysOnlyWebAddresses) {
     World w;
     engine::LogCapture log;
-    EXPECT_TRUE(CommonUtils_Android::_playVideoFromURL("https://example.org/v/cow.mp4"));
-    EXPECT_TRUE(CommonUtils_Android::_playVideoFromURL("HTTP://example.org/pig.mp4"));
+    EXPECT_TRUE(CommonUtils_Android::_playVideoFromURL(w.engine, "https://example.org/v/cow.mp4"));
+    EXPECT_TRUE(CommonUtils_Android::_playVideoFromURL(w.engine, "HTTP://example.org/pig.mp4"));
     for (const char* bad : {"file:///data/secret.mp4", "javascript:alert(1)", "", "https://",
                             "https://example.org/a b.mp4", "intent://x"}) {
-        EXPECT_FALSE(CommonUtils_Android::_playVideoFromURL(bad)) << bad;
+        EXPECT_FALSE(CommonUtils_Android::_playVideoFromURL(w.engine, bad)) << bad;
     }
     const auto videos = w.engine.trace().linesOf("video");
     ASSERT_EQ(videos.size(), 2u);
@@ -50,21 +50,24 @@ TEST(CommonUtilsAndroidTest, CallsByMethodName) {
     w.engine.device().languageTag = "ja";
     w.engine.device().countryCode = "JP";
     w.engine.device().installedPackages = {"com.example.barnyardband"};
-    EXPECT_EQ(CommonUtils_Android::callString("_getLanguageCode"), "ja");
-    EXPECT_EQ(CommonUtils_Android::callString("_getCountryCode"), "JP");
-    EXPECT_TRUE(CommonUtils_Android::callBool("_isInternetConnectionAvailable"));
-    EXPECT_TRUE(CommonUtils_Android::callBool("_filterInstalledApps", "com.example.barnyardband"));
-    EXPECT_TRUE(CommonUtils_Android::callBool("_playVideoFromURL", "https://example.org/a.mp4"));
+    EXPECT_EQ(CommonUtils_Android::callString(w.engine, "_getLanguageCode"), "ja");
+    EXPECT_EQ(CommonUtils_Android::callString(w.engine, "_getCountryCode"), "JP");
+    EXPECT_TRUE(CommonUtils_Android::callBool(w.engine, "_isInternetConnectionAvailable"));
+    EXPECT_TRUE(CommonUtils_Android::callBool(w.engine, "_filterInstalledApps",
+                                              "com.example.barnyardband"));
+    EXPECT_TRUE(
+        CommonUtils_Android::callBool(w.engine, "_playVideoFromURL", "https://example.org/a.mp4"));
     engine::LogCapture log;
-    EXPECT_EQ(CommonUtils_Android::callString("_getSecret"), "");
-    EXPECT_FALSE(CommonUtils_Android::callBool("_reboot"));
+    EXPECT_EQ(CommonUtils_Android::callString(w.engine, "_getSecret"), "");
+    EXPECT_FALSE(CommonUtils_Android::callBool(w.engine, "_reboot"));
     EXPECT_EQ(log.count(engine::LogLevel::Error), 2);
 }
 
-TEST(CommonUtilsAndroidTest, WithoutAnEngineAnswersFromADefaultDevice) {
-    EXPECT_EQ(CommonUtils_Android::_getLanguageCode(), engine::DeviceProfile{}.languageTag);
-    EXPECT_FALSE(CommonUtils_Android::_filterInstalledApps("com.example.pondpals"));
-    EXPECT_TRUE(CommonUtils_Android::_playVideoFromURL("https://example.org/a.mp4"));
+TEST(CommonUtilsAndroidTest, AFreshEngineAnswersFromADefaultDevice) {
+    World w;
+    EXPECT_EQ(CommonUtils_Android::_getLanguageCode(w.engine), engine::DeviceProfile{}.languageTag);
+    EXPECT_FALSE(CommonUtils_Android::_filterInstalledApps(w.engine, "com.example.pondpals"));
+    EXPECT_TRUE(CommonUtils_Android::_playVideoFromURL(w.engine, "https://example.org/a.mp4"));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using testing_support::World;
 const std::string kFixtures = testing_support::sourcePath("tests/app/services/fixtures");
 
 SkeletonOutline animations(const std::vector<std::string>& names,
-                        std::vector<std::string> skins = {"default"}) {
+                           std::vector<std::string> skins = {"default"}) {
     SkeletonOutline outline;
     for (auto& n : names) outline.animations.push_back({n, 1.f});
     outline.start = names.front();
@@ -46,11 +46,11 @@ TEST(CommonUtilsTest, ScreenShapeFollowsTheAspectRatio) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         w.engine.device().setScreen(c.width, c.height);
-        EXPECT_NEAR(CommonUtils::getCurrentWideScreenScale(), c.wide, 1e-3f);
-        EXPECT_NEAR(CommonUtils::getCurrentIPhoneXScale(), c.tall, 1e-3f);
-        EXPECT_EQ(CommonUtils::isWideScreen(), c.isWide);
-        EXPECT_EQ(CommonUtils::isPhoneDevice(), c.isWide);
-        EXPECT_EQ(CommonUtils::IsiPhoneX(), c.isTall);
+        EXPECT_NEAR(CommonUtils::getCurrentWideScreenScale(w.engine), c.wide, 1e-3f);
+        EXPECT_NEAR(CommonUtils::getCurrentIPhoneXScale(w.engine), c.tall, 1e-3f);
+        EXPECT_EQ(CommonUtils::isWideScreen(w.engine), c.isWide);
+        EXPECT_EQ(CommonUtils::isPhoneDevice(w.engine), c.isWide);
+        EXPECT_EQ(CommonUtils::IsiPhoneX(w.engine), c.isTall);
     }
 }
 
@@ -60,16 +60,16 @@ TEST(CommonUtilsTest, PlatformTestsReadTheDevice) {
     d.platform = "Android";
     d.androidApiLevel = 31;
     d.dpi = 240;
-    EXPECT_TRUE(CommonUtils::isAndroid());
-    EXPECT_TRUE(CommonUtils::isHighResolutionDevice());
-    EXPECT_EQ(CommonUtils::getAndroidAPILevel(), 31);
+    EXPECT_TRUE(CommonUtils::isAndroid(w.engine));
+    EXPECT_TRUE(CommonUtils::isHighResolutionDevice(w.engine));
+    EXPECT_EQ(CommonUtils::getAndroidAPILevel(w.engine), 31);
     d.dpi = 239;
-    EXPECT_FALSE(CommonUtils::isHighResolutionDevice());
+    EXPECT_FALSE(CommonUtils::isHighResolutionDevice(w.engine));
     d.platform = "Desktop";
     d.dpi = 320;
-    EXPECT_FALSE(CommonUtils::isAndroid());
-    EXPECT_FALSE(CommonUtils::isHighResolutionDevice());
-    EXPECT_EQ(CommonUtils::getAndroidAPILevel(), 0);
+    EXPECT_FALSE(CommonUtils::isAndroid(w.engine));
+    EXPECT_FALSE(CommonUtils::isHighResolutionDevice(w.engine));
+    EXPECT_EQ(CommonUtils::getAndroidAPILevel(w.engine), 0);
     EXPECT_FALSE(CommonUtils::isIPad() || CommonUtils::isIPhone() ||
                  CommonUtils::is35inchDisplay());
 }
@@ -79,40 +79,39 @@ TEST(CommonUtilsTest, RandomNumbersIncludeBothBounds) {
     std::set<int> ints;
     std::set<bool> bools;
     for (int i = 0; i < 300; ++i) {
-        ints.insert(CommonUtils::getRandomNumber(1, 3));
-        bools.insert(CommonUtils::getRandomBool());
-        const float f = CommonUtils::getRandomFloatNumber(-2.f, 2.f);
+        ints.insert(CommonUtils::getRandomNumber(w.engine, 1, 3));
+        bools.insert(CommonUtils::getRandomBool(w.engine));
+        const float f = CommonUtils::getRandomFloatNumber(w.engine, -2.f, 2.f);
         EXPECT_TRUE(f >= -2.f && f <= 2.f) << f;
     }
     EXPECT_EQ(ints, (std::set<int>{1, 2, 3}));
     EXPECT_EQ(bools.size(), 2u);
-    EXPECT_EQ(CommonUtils::getRandomNumber(5, 5), 5);
+    EXPECT_EQ(CommonUtils::getRandomNumber(w.engine, 5, 5), 5);
 }
 
 TEST(CommonUtilsTest, AnimationChoiceRepeatsOnlyAfterTheHistoryEmpties) {
     World w;
-    CommonUtils::resetHistories();
     auto& s = makeSprite(w.engine, "pig", animations({"a", "b", "c"}));
     w.frames(1);
     std::set<std::string> round;
     for (int i = 0; i < 3; ++i) round.insert(CommonUtils::findRandomSpecificAnimation(&s));
     EXPECT_EQ(round, (std::set<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(CommonUtils::runnedAnimationIndexArray.size(), 3u);
+    EXPECT_EQ(w.engine.room<CommonUtils::Histories>().runnedAnimationIndexArray.size(), 3u);
     EXPECT_EQ(round.count(CommonUtils::findRandomSpecificAnimation(&s)), 1u);
-    EXPECT_EQ(CommonUtils::runnedAnimationIndexArray.size(), 1u);
+    EXPECT_EQ(w.engine.room<CommonUtils::Histories>().runnedAnimationIndexArray.size(), 1u);
 }
 
 TEST(CommonUtilsTest, HistoryFilledByOtherSpritesIsEmptiedBeforeTheChoice) {
     World w;
-    CommonUtils::resetHistories();
     auto& many = makeSprite(w.engine, "cow", animations({"m1", "m2", "m3", "m4", "m5"}));
     auto& few = makeSprite(w.engine, "hen", animations({"x", "y"}));
     w.frames(1);
     for (int i = 0; i < 4; ++i) CommonUtils::findRandomSpecificAnimation(&many);
-    ASSERT_EQ(CommonUtils::runnedAnimationIndexArray.size(), 4u);
+    ASSERT_EQ(w.engine.room<CommonUtils::Histories>().runnedAnimationIndexArray.size(), 4u);
     const std::string pick = CommonUtils::findRandomSpecificAnimation(&few);
     EXPECT_TRUE(pick == "x" || pick == "y") << pick;
-    EXPECT_EQ(CommonUtils::runnedAnimationIndexArray, std::vector<std::string>{pick});
+    EXPECT_EQ(w.engine.room<CommonUtils::Histories>().runnedAnimationIndexArray,
+              std::vector<std::string>{pick});
 }
 
 TEST(CommonUtilsTest, HistoriesStartEmptyInANewEngine) {
@@ -127,12 +126,12 @@ TEST(CommonUtilsTest, HistoriesStartEmptyInANewEngine) {
     auto& s = makeSprite(w.engine, "pig", animations({"a", "b", "c"}));
     w.frames(1);
     const std::string pick = CommonUtils::findRandomSpecificAnimation(&s);
-    EXPECT_EQ(CommonUtils::runnedAnimationIndexArray, std::vector<std::string>{pick});
+    EXPECT_EQ(w.engine.room<CommonUtils::Histories>().runnedAnimationIndexArray,
+              std::vector<std::string>{pick});
 }
 
 TEST(CommonUtilsTest, TheThreeListsShareOneHistory) {
     World w;
-    CommonUtils::resetHistories();
     auto& s = makeSprite(w.engine, "dog", animations({"idle_loop", "a_ontouch", "b"}));
     w.frames(1);
     EXPECT_EQ(CommonUtils::findRandomTouchAnimation(&s), "a_ontouch");
@@ -154,14 +153,13 @@ TEST(CommonUtilsTest, EmptyListOrNoSpriteGivesNoName) {
 
 TEST(CommonUtilsTest, SkinChoiceSkipsTheFirstSkinAndRepeatsOnlyAfterEmptying) {
     World w;
-    CommonUtils::resetHistories();
     auto& s = makeSprite(w.engine, "goat", animations({"a"}, {"default", "red", "blue"}));
     w.frames(1);
     std::set<std::string> round;
     for (int i = 0; i < 2; ++i) round.insert(CommonUtils::findRandomSkinForAnimation(&s));
     EXPECT_EQ(round, (std::set<std::string>{"red", "blue"}));
     for (int i = 0; i < 20; ++i) EXPECT_NE(CommonUtils::findRandomSkinForAnimation(&s), "default");
-    EXPECT_TRUE(CommonUtils::runnedAnimationIndexArray.empty());
+    EXPECT_TRUE(w.engine.room<CommonUtils::Histories>().runnedAnimationIndexArray.empty());
 }
 
 TEST(CommonUtilsTest, ButtonPressFeedbackScales) {
@@ -193,10 +191,10 @@ TEST(CommonUtilsTest, LookupsFindTextMeshAndSprite) {
 
     auto& pig = makeSprite(w.engine, "farm_pig_sprite", animations({"a"}));
     w.frames(1);
-    EXPECT_EQ(CommonUtils::resolveSprite("farm_pig_sprite"), &pig);
-    EXPECT_EQ(CommonUtils::resolveSprite("button"), nullptr);
-    EXPECT_EQ(CommonUtils::resolveSprite("nobody"), nullptr);
-    EXPECT_EQ(CommonUtils::resolveSprite(""), nullptr);
+    EXPECT_EQ(CommonUtils::resolveSprite(w.engine, "farm_pig_sprite"), &pig);
+    EXPECT_EQ(CommonUtils::resolveSprite(w.engine, "button"), nullptr);
+    EXPECT_EQ(CommonUtils::resolveSprite(w.engine, "nobody"), nullptr);
+    EXPECT_EQ(CommonUtils::resolveSprite(w.engine, ""), nullptr);
 }
 
 TEST(CommonUtilsTest, ColoursAndSceneName) {
@@ -212,12 +210,12 @@ TEST(CommonUtilsTest, ColoursAndSceneName) {
 
     World w{kFixtures};
     ASSERT_TRUE(w.engine.loadSceneNow("Empty"));
-    EXPECT_TRUE(CommonUtils::isScene("Empty"));
-    EXPECT_FALSE(CommonUtils::isScene("FarmScene"));
+    EXPECT_TRUE(CommonUtils::isScene(w.engine, "Empty"));
+    EXPECT_FALSE(CommonUtils::isScene(w.engine, "FarmScene"));
 }
 
-engine::Routine waitThenMark(float s, bool* done) {
-    co_await CommonUtils::WaitForRealSeconds(s);
+engine::Routine waitThenMark(engine::Engine& engine, float s, bool* done) {
+    co_await CommonUtils::WaitForRealSeconds(engine, s);
     *done = true;
 }
 
@@ -226,7 +224,7 @@ TEST(CommonUtilsTest, RealSecondsWaitIgnoresTimeScale) {
     w.engine.setTimeScale(0);
     bool done = false;
     auto& host = w.engine.createObject("host").addComponent<engine::Component>();
-    host.startRoutine(waitThenMark(0.5f, &done));
+    host.startRoutine(waitThenMark(w.engine, 0.5f, &done));
     w.frames(30);  // the mark is taken at the end of the first frame
     EXPECT_FALSE(done);
     w.frames(2);
@@ -236,10 +234,10 @@ TEST(CommonUtilsTest, RealSecondsWaitIgnoresTimeScale) {
 
 TEST(CommonUtilsTest, CommonUtilsIsALazySingleton) {
     World w;
-    CommonUtils* utils = CommonUtils::I();
+    CommonUtils* utils = CommonUtils::I(w.engine);
     ASSERT_NE(utils, nullptr);
     EXPECT_EQ(utils->gameObject().name(), "Brightfold.CommonUtils");
-    EXPECT_EQ(CommonUtils::I(), utils);
+    EXPECT_EQ(CommonUtils::I(w.engine), utils);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(Connectivity, StartsUnknownThenFlushesOnceWhenConnected) {
     ServicesWorld s;
     ASSERT_TRUE(s.started);
     engine::LogCapture log;
-    BF_Connectivity* c = BF_Connectivity::I();
+    BF_Connectivity* c = BF_Connectivity::I(s.w.engine);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->CurrentConnectivityState(), State::Unknown);
     EXPECT_FALSE(c->IsInternetConnectionAvailable());
@@ -64,7 +64,7 @@ TEST(Connectivity, StartsUnknownThenFlushesOnceWhenConnected) {
 TEST(Connectivity, WaitingActionsRunByIdFirstThenInCallOrder) {
     ServicesWorld s;
     s.server->setFault(kReachability, MakerFault::Status500);
-    BF_Connectivity* c = BF_Connectivity::I();
+    BF_Connectivity* c = BF_Connectivity::I(s.w.engine);
     ASSERT_TRUE(s.runUntil([&] { return settled(c); }));
     ASSERT_EQ(c->CurrentConnectivityState(), State::Disconnected);
 
@@ -148,7 +148,7 @@ TEST(Connectivity, ProbeVerdicts) {
         s.server->setFault(kReachability, k.fault);
         if (k.fault == MakerFault::Stall) ServicesWorld::stallLimit(s.network().probeOptions);
         s.w.engine.device().reachability = k.reachability;
-        BF_Connectivity* c = BF_Connectivity::I();
+        BF_Connectivity* c = BF_Connectivity::I(s.w.engine);
         ASSERT_TRUE(s.runUntil([&] { return settled(c); }));
         EXPECT_EQ(c->CurrentConnectivityState(), k.expected);
         EXPECT_EQ(s.network().web().pendingCount(), 0u);
@@ -163,7 +163,7 @@ TEST(Connectivity, WithoutServiceHostsTheAppIsOfflineAtOnceWithoutTraffic) {
     s.hosts().clearAll();
     engine::LogCapture log;
     s.startServices();
-    BF_Connectivity* c = BF_Connectivity::I();
+    BF_Connectivity* c = BF_Connectivity::I(s.w.engine);
     EXPECT_EQ(c->CurrentConnectivityState(), State::Disconnected);  // decided without waiting
     s.seconds(12);
     EXPECT_TRUE(s.server->requests().empty());
@@ -173,7 +173,7 @@ TEST(Connectivity, WithoutServiceHostsTheAppIsOfflineAtOnceWithoutTraffic) {
 
 TEST(Connectivity, FailedPingFallsBackToTheReachabilityEndpoint) {
     ServicesWorld s;  // no ping host: every ping fails at once
-    BF_Connectivity* c = BF_Connectivity::I();
+    BF_Connectivity* c = BF_Connectivity::I(s.w.engine);
     ASSERT_NE(dynamic_cast<const Brightfold::BF_ConnectitivyCheckerPing*>(c->Checker()), nullptr);
     ASSERT_TRUE(s.runUntil([&] { return settled(c); }));
     EXPECT_EQ(c->CurrentConnectivityState(), State::Connected);
@@ -189,7 +189,7 @@ TEST(Connectivity, AnsweredPingNeedsNoReachabilityRequest) {
     if (probe.time() < 0) GTEST_SKIP() << "ICMP is not allowed here: " << probe.error();
     ServicesWorld s;
     s.hosts().set("ping", "127.0.0.1");
-    BF_Connectivity* c = BF_Connectivity::I();
+    BF_Connectivity* c = BF_Connectivity::I(s.w.engine);
     ASSERT_TRUE(s.runUntil([&] { return settled(c); }));
     EXPECT_EQ(c->CurrentConnectivityState(), State::Connected);
     EXPECT_TRUE(s.server->requests(kReachability).empty());
@@ -205,13 +205,14 @@ TEST(Connectivity, PingHostFollowsTheCountry) {
                                                           {"US", "ping.test"},
                                                           {"", "ping.test"}}) {
         s.w.engine.device().countryCode = country;
-        EXPECT_EQ(Brightfold::BF_ConnectitivyCheckerPing::GetPingAddress(), host) << country;
+        EXPECT_EQ(Brightfold::BF_ConnectitivyCheckerPing::GetPingAddress(s.w.engine), host)
+            << country;
     }
 }
 
 TEST(Connectivity, ResumeAndCheckerChangeProbeAtOnce) {
     ServicesWorld s;
-    BF_Connectivity* c = BF_Connectivity::I();
+    BF_Connectivity* c = BF_Connectivity::I(s.w.engine);
     ASSERT_TRUE(s.runUntil([&] { return settled(c); }));
     ASSERT_EQ(s.server->requests(kReachability).size(), 1u);
 

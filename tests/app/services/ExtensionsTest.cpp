@@ -19,9 +19,10 @@ using engine::Vec3;
 namespace {
 
 TEST(ArrayExt, RandomAnyEqualsConvert) {
-    EXPECT_FALSE(ArrayExtensions::Random(std::vector<int>{}));
+    testing_support::World w;
+    EXPECT_FALSE(ArrayExtensions::Random(w.engine, std::vector<int>{}));
     const std::vector<int> values = {4, 5, 6};
-    const auto picked = ArrayExtensions::Random(values);
+    const auto picked = ArrayExtensions::Random(w.engine, values);
     ASSERT_TRUE(picked);
     EXPECT_TRUE(ArrayExtensions::AnyEquals(values, *picked));
     EXPECT_FALSE(ArrayExtensions::AnyEquals(values, 7));
@@ -76,15 +77,16 @@ namespace {
 
 TEST(WithinFrustum, TestsViewportXAndYOnly) {
     testing_support::World w;
-    EXPECT_FALSE(Brightfold::Vector3Extensions::WithinFrustum({0, 0, 0}));  // no camera at all
+    EXPECT_FALSE(
+        Brightfold::Vector3Extensions::WithinFrustum(w.engine, {0, 0, 0}));  // no camera at all
     auto& cam = w.engine.createObject("Main Camera");
     cam.transform().setPosition({0, 0, -10});
     auto& camera = cam.addComponent<engine::Camera>();
     camera.orthographicSize = 3.84f;
-    EXPECT_TRUE(Brightfold::Vector3Extensions::WithinFrustum({1, 1, 0}));
-    EXPECT_TRUE(Brightfold::Vector3Extensions::WithinFrustum({1, 1, -50}));  // behind it
-    EXPECT_FALSE(Brightfold::Vector3Extensions::WithinFrustum({6, 0, 0}));
-    EXPECT_FALSE(Brightfold::Vector3Extensions::WithinFrustum({0, 4, 0}, &camera));
+    EXPECT_TRUE(Brightfold::Vector3Extensions::WithinFrustum(w.engine, {1, 1, 0}));
+    EXPECT_TRUE(Brightfold::Vector3Extensions::WithinFrustum(w.engine, {1, 1, -50}));  // behind it
+    EXPECT_FALSE(Brightfold::Vector3Extensions::WithinFrustum(w.engine, {6, 0, 0}));
+    EXPECT_FALSE(Brightfold::Vector3Extensions::WithinFrustum(w.engine, {0, 4, 0}, &camera));
 }
 
 }  // namespace

@@ -6,24 +6,25 @@
 #include <vector>
 
 #include "app/services/extensions/ListTExtensions.h"
-#include "engine/core/Random.h"
+#include "tests/support/World.h"
 
 using L = Brightfold::ListTExtensions;
 
 namespace {
 
 TEST(ListTExt, ShuffleKeepsTheElementsAndRepeatsUnderASeed) {
+    testing_support::World w;
     std::vector<int> one = {42};
-    L::Shuffle(one);
+    L::Shuffle(w.engine, one);
     EXPECT_EQ(one, std::vector<int>{42});
 
     std::vector<int> base(20);
     for (int i = 0; i < 20; ++i) base[static_cast<size_t>(i)] = i;
     auto a = base, b = base;
-    engine::Random::global().setSeed(11);
-    L::Shuffle(a);
-    engine::Random::global().setSeed(11);
-    L::Shuffle(b);
+    w.engine.random().setSeed(11);
+    L::Shuffle(w.engine, a);
+    w.engine.random().setSeed(11);
+    L::Shuffle(w.engine, b);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, base);
     std::sort(a.begin(), a.end());
@@ -53,14 +54,15 @@ TEST(ListTExt, StackAndQueueEnds) {
 }
 
 TEST(ListTExt, RandomPicksAnElementAndRemovesOnlyWhenAsked) {
+    testing_support::World w;
     std::vector<int> empty;
-    EXPECT_FALSE(L::Random(empty, true));
-    L::SeedRandom(3);
+    EXPECT_FALSE(L::Random(w.engine, empty, true));
+    L::SeedRandom(w.engine, 3);
     std::vector<int> list = {1, 2, 3};
-    const auto kept = L::Random(list);
+    const auto kept = L::Random(w.engine, list);
     ASSERT_TRUE(kept);
     EXPECT_EQ(list.size(), 3u);
-    const auto taken = L::Random(list, true);
+    const auto taken = L::Random(w.engine, list, true);
     ASSERT_TRUE(taken);
     EXPECT_EQ(list.size(), 2u);
     EXPECT_EQ(std::count(list.begin(), list.end(), *taken), 0);

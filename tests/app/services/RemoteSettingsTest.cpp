@@ -29,10 +29,10 @@ constexpr const char* kProtectionKey = "cached_childprotection_settings_json";
 constexpr const char* kStoredGeneral = R"({"crosspromo_enabled":false})";
 constexpr const char* kStoredProtection = R"({"parental_gate_version":"multi","pc":"no"})";
 
-bool bothDone() {
+bool bothDone(engine::Engine& engine) {
     auto done = [](LoadState s) { return s == LoadState::Stored || s == LoadState::Failed; };
-    return done(BF_RemoteGeneralSettings::I()->settingsLoader.State()) &&
-           done(BF_RemoteChildProtectionSettings::I()->settingsLoader.State());
+    return done(BF_RemoteGeneralSettings::I(engine)->settingsLoader.State()) &&
+           done(BF_RemoteChildProtectionSettings::I(engine)->settingsLoader.State());
 }
 
 void storeCopies(ServicesWorld& s) {
@@ -42,8 +42,9 @@ void storeCopies(ServicesWorld& s) {
 
 // The stored copies are still the ones in force and still stored.
 void expectStoredCopiesKept(ServicesWorld& s) {
-    EXPECT_FALSE(BF_RemoteGeneralSettings::I()->SettingsVO().crosspromo_enabled);
-    const BF_ChildProtectionSettingsVO& cp = BF_RemoteChildProtectionSettings::I()->SettingsVO();
+    EXPECT_FALSE(BF_RemoteGeneralSettings::I(s.w.engine)->SettingsVO().crosspromo_enabled);
+    const BF_ChildProtectionSettingsVO& cp =
+        BF_RemoteChildProtectionSettings::I(s.w.engine)->SettingsVO();
     EXPECT_EQ(cp.pc, "no");
     EXPECT_EQ(cp.parental_gate_version, "multi");
     EXPECT_EQ(s.w.engine.settings().getString(kGeneralKey), kStoredGeneral);
@@ -56,10 +57,11 @@ TEST(RemoteSettings, FirstRunOfflineKeepsTheDefaultsQuietly) {
     engine::LogCapture log;
     s.startServices();
     s.seconds(20);
-    EXPECT_TRUE(BF_RemoteGeneralSettings::I()->SettingsVO().crosspromo_enabled);
-    const BF_ChildProtectionSettingsVO& cp = BF_RemoteChildProtectionSettings::I()->SettingsVO();
+    EXPECT_TRUE(BF_RemoteGeneralSettings::I(s.w.engine)->SettingsVO().crosspromo_enabled);
+    const BF_ChildProtectionSettingsVO& cp =
+        BF_RemoteChildProtectionSettings::I(s.w.engine)->SettingsVO();
     EXPECT_EQ(cp.ToString(), BF_ChildProtectionSettingsVO().ToString());
-    EXPECT_EQ(BF_RemoteGeneralSettings::I()->settingsLoader.State(),
+    EXPECT_EQ(BF_RemoteGeneralSettings::I(s.w.engine)->settingsLoader.State(),
               LoadState::WaitingForConnection);
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
     EXPECT_FALSE(s.w.engine.settings().hasKey(kGeneralKey));
@@ -74,12 +76,15 @@ TEST(RemoteSettings, StoredCopyAppliesAtOnceAndTheDownloadOnce) {
     expectStoredCopiesKept(s);  // in the same frame, before any answer
 
     int updates = 0;
-    auto onUpdate = BF_RemoteGeneralSettings::I()->OnUpdateSettings.connect(
-        [&](const BF_GeneralSettingsVO& vo) { updates += vo.crosspromo_enabled ? 1 : 100; });
-    ASSERT_TRUE(s.runUntil(bothDone));
+    auto onUpdate = BF_RemoteGeneralSettings::I(s.w.engine)
+                        ->OnUpdateSettings.connect([&](const BF_GeneralSettingsVO& vo) {
+                            updates += vo.crosspromo_enabled ? 1 : 100;
+                        });
+    ASSERT_TRUE(s.runUntil([&] { return bothDone(s.w.engine); }));
     EXPECT_EQ(updates, 1);
-    EXPECT_TRUE(BF_RemoteGeneralSettings::I()->SettingsVO().crosspromo_enabled);
-    const BF_ChildProtectionSettingsVO& cp = BF_RemoteChildProtectionSettings::I()->SettingsVO();
+    EXPECT_TRUE(BF_RemoteGeneralSettings::I(s.w.engine)->SettingsVO().crosspromo_enabled);
+    const BF_ChildProtectionSettingsVO& cp =
+        BF_RemoteChildProtectionSettings::I(s.w.engine)->SettingsVO();
     EXPECT_EQ(cp.pc, "yes");
     EXPECT_EQ(cp.parental_gate_version, "birth");
     EXPECT_EQ(s.w.engine.settings().getString(kGeneralKey), R"({"crosspromo_enabled":true})");
@@ -113,8 +118,9 @@ TEST(RemoteSettings, EveryFaultKeepsTheStoredCopy) {
         if (fault == MakerFault::Stall) ServicesWorld::stallLimit(s.network().documentOptions);
         storeCopies(s);
         s.startServices();
-        ASSERT_TRUE(s.runUntil(bothDone));
-        EXPECT_EQ(BF_RemoteGeneralSettings::I()->settingsLoader.State(), LoadState::Failed);
+        ASSERT_TRUE(s.runUntil([&] { return bothDone(s.w.engine); }));
+        EXPECT_EQ(BF_RemoteGeneralSettings::I(s.w.engine)->settingsLoader.State(),
+                  LoadState::Failed);
         expectStoredCopiesKept(s);
         EXPECT_EQ(s.network().web().pendingCount(), 0u);
         EXPECT_EQ(s.w.engine.trace().linesOf("remote_document").size(), 2u);
@@ -164,8 +170,9 @@ TEST(RemoteSettings, UnusableDocumentsAreLoggedAndSkipped) {
         engine::LogCapture log;
         storeCopies(s);
         s.startServices();
-        ASSERT_TRUE(s.runUntil(bothDone));
-        EXPECT_EQ(BF_RemoteChildProtectionSettings::I()->settingsLoader.State(), LoadState::Failed);
+        ASSERT_TRUE(s.runUntil([&] { return bothDone(s.w.engine); }));
+        EXPECT_EQ(BF_RemoteChildProtectionSettings::I(s.w.engine)->settingsLoader.State(),
+                  LoadState::Failed);
         expectStoredCopiesKept(s);
         EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "gave no usable document"));
     }
@@ -178,8 +185,8 @@ TEST(RemoteSettings, UnusableStoredCopiesGiveTheDefaults) {
     s.w.engine.settings().setString(kProtectionKey, R"({"pc":["no"]})");
     engine::LogCapture log;
     s.startServices();
-    EXPECT_TRUE(BF_RemoteGeneralSettings::I()->SettingsVO().crosspromo_enabled);
-    EXPECT_EQ(BF_RemoteChildProtectionSettings::I()->SettingsVO().pc, "yes");
+    EXPECT_TRUE(BF_RemoteGeneralSettings::I(s.w.engine)->SettingsVO().crosspromo_enabled);
+    EXPECT_EQ(BF_RemoteChildProtectionSettings::I(s.w.engine)->SettingsVO().pc, "yes");
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "the stored cached_remote_settings_json"));
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
 }
@@ -214,9 +221,9 @@ TEST(RemoteSettings, ValueObjectsFromText) {
 
 TEST(RemoteSettings, BothDocumentsLiveOnTheAppConfigurationHost) {
     testing_support::World w;
-    ASSERT_FALSE(engine::ServiceHosts::of(w.engine).set("app_config", "http://127.0.0.1:5"));
-    EXPECT_EQ(BF_RemoteGeneralSettings::URL(), "http://127.0.0.1:5/app-config/config.php");
-    EXPECT_EQ(BF_RemoteChildProtectionSettings::URL(),
+    ASSERT_FALSE(w.engine.room<engine::ServiceHosts>().set("app_config", "http://127.0.0.1:5"));
+    EXPECT_EQ(BF_RemoteGeneralSettings::URL(w.engine), "http://127.0.0.1:5/app-config/config.php");
+    EXPECT_EQ(BF_RemoteChildProtectionSettings::URL(w.engine),
               "http://127.0.0.1:5/childprotection/childprotection.php");
 }
 

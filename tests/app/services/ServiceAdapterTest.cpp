@@ -25,8 +25,8 @@ namespace {
 
 constexpr const char* kFirstLaunch = "FIRST_TIME_LAUNCHED";
 
-bool settled() {
-    return BF_Connectivity::I()->CurrentConnectivityState() !=
+bool settled(engine::Engine& engine) {
+    return BF_Connectivity::I(engine)->CurrentConnectivityState() !=
            BF_Connectivity::ConnectivityState::Unknown;
 }
 
@@ -36,23 +36,23 @@ TEST(ServiceAdapter, WebcallParametersCarryTheDeviceInOrder) {
     d.languageTag = "de-DE";
     d.countryCode = "DE";
     d.model = "Galaxy Tab A";
-    EXPECT_EQ(CommonUtils::getRemoteWebcallParameters(),
+    EXPECT_EQ(CommonUtils::getRemoteWebcallParameters(w.engine),
               "?bundle-id=com.brightfold.farmbook&app-id=1000000001&lang=de&country=DE"
               "&target-store=GooglePlay&model=Galaxy-Tab-A");
     // Device texts cannot add parameters or break the address.
     d.model = "Tab&x=1 #2";
     d.countryCode = "D E";
-    const std::string query = CommonUtils::getRemoteWebcallParameters();
+    const std::string query = CommonUtils::getRemoteWebcallParameters(w.engine);
     EXPECT_NE(query.find("&country=D%20E&"), std::string::npos) << query;
     EXPECT_NE(query.find("&model=Tab%26x%3D1-%232"), std::string::npos) << query;
 }
 
 TEST(ServiceAdapter, ResponseErrorRule) {
     ServicesWorld s;
-    BF_HelperToCommonUtilsAdapter::SelfInit();
-    BF_Helper* helper = BF_Helper::I();
+    BF_HelperToCommonUtilsAdapter::SelfInit(s.w.engine);
+    BF_Helper* helper = BF_Helper::I(s.w.engine);
     ASSERT_NE(helper, nullptr);
-    ASSERT_TRUE(s.runUntil(settled));
+    ASSERT_TRUE(s.runUntil([&] { return settled(s.w.engine); }));
     ASSERT_TRUE(helper->IsInternetConnectionAvailable());
 
     struct Case {
@@ -75,8 +75,9 @@ TEST(ServiceAdapter, ResponseErrorRule) {
     }
     // Without a connection every response has failed.
     s.server->setFault("/reachability.php", MakerFault::Status500);
-    BF_Connectivity::I()->ForceRefresh();
-    ASSERT_TRUE(s.runUntil([] { return !BF_Connectivity::I()->IsInternetConnectionAvailable(); }));
+    BF_Connectivity::I(s.w.engine)->ForceRefresh();
+    ASSERT_TRUE(s.runUntil(
+        [&] { return !BF_Connectivity::I(s.w.engine)->IsInternetConnectionAvailable(); }));
     engine::WebResult good;
     good.body = R"({"a":1})";
     EXPECT_TRUE(helper->ReceivedResponseError(good));
@@ -87,10 +88,10 @@ TEST(ServiceAdapter, AnswersForwardedAndItsOwn) {
     w.engine.device().installedPackages = {"com.example.pondpals"};
     w.engine.device().androidApiLevel = 31;
     w.engine.device().languageTag = "fr-CA";
-    BF_HelperToCommonUtilsAdapter::SelfInit();
-    BF_HelperToCommonUtilsAdapter::SelfInit();  // once only
+    BF_HelperToCommonUtilsAdapter::SelfInit(w.engine);
+    BF_HelperToCommonUtilsAdapter::SelfInit(w.engine);  // once only
     EXPECT_EQ(w.engine.trace().linesOf("first_launch").size(), 1u);
-    BF_Helper* h = BF_Helper::I();
+    BF_Helper* h = BF_Helper::I(w.engine);
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(w.engine.find(BF_HelperToCommonUtilsAdapter::OBJECT_NAME));
     EXPECT_FALSE(h->IsAmazonFireTV());
@@ -100,11 +101,13 @@ TEST(ServiceAdapter, AnswersForwardedAndItsOwn) {
     EXPECT_EQ(h->GetLanguageCode(), "fr");
     EXPECT_TRUE(h->FilterInstalledApps("com.example.pondpals"));
     EXPECT_FALSE(h->FilterInstalledApps("com.example.other"));
-    EXPECT_EQ(BF_Helper::APP_ID(), BF_Helper::APP_BUNDLE_ID());
-    EXPECT_EQ(CommonUtils::resolveAppStoreLink(), "market://details?id=com.brightfold.farmbook");
-    EXPECT_EQ(CommonUtils::resolveAppStoreReviewLink(), CommonUtils::resolveAppStoreLink());
+    EXPECT_EQ(BF_Helper::APP_ID(w.engine), BF_Helper::APP_BUNDLE_ID(w.engine));
+    EXPECT_EQ(CommonUtils::resolveAppStoreLink(w.engine),
+              "market://details?id=com.brightfold.farmbook");
+    EXPECT_EQ(CommonUtils::resolveAppStoreReviewLink(w.engine),
+              CommonUtils::resolveAppStoreLink(w.engine));
     w.engine.device().platform = "Desktop";
-    EXPECT_FALSE(CommonUtils::filterInstalledApps("com.example.pondpals"));
+    EXPECT_FALSE(CommonUtils::filterInstalledApps(w.engine, "com.example.pondpals"));
 }
 
 // A settings folder that outlives one run of the app.
@@ -133,8 +136,8 @@ TEST(ServiceAdapter, FirstRunLastsUntilItEndsEvenAcrossTheBackground) {
     {
         testing_support::World w;
         w.engine.setSettings(engine::SettingsStore::openFile(folder.path()));
-        BF_HelperToCommonUtilsAdapter::SelfInit();
-        BF_Helper* h = BF_Helper::I();
+        BF_HelperToCommonUtilsAdapter::SelfInit(w.engine);
+        BF_Helper* h = BF_Helper::I(w.engine);
         EXPECT_TRUE(firstLaunchTraced(w, true));
         EXPECT_TRUE(h->IsFirstTimeLaunched());
 
@@ -156,21 +159,23 @@ TEST(ServiceAdapter, FirstRunLastsUntilItEndsEvenAcrossTheBackground) {
     }
     testing_support::World next;
     next.engine.setSettings(engine::SettingsStore::openFile(folder.path()));
-    BF_HelperToCommonUtilsAdapter::SelfInit();
-    EXPECT_FALSE(BF_Helper::I()->IsFirstTimeLaunched());
+    BF_HelperToCommonUtilsAdapter::SelfInit(next.engine);
+    EXPECT_FALSE(BF_Helper::I(next.engine)->IsFirstTimeLaunched());
     EXPECT_TRUE(firstLaunchTraced(next, false));
 }
 
 TEST(ServiceAdapter, ConnectionWaitsOfTheMonitorAndThePollingForm) {
     ServicesWorld s;
     s.server->setFault("/reachability.php", MakerFault::Status500);
-    BF_HelperToCommonUtilsAdapter::SelfInit();
-    ASSERT_TRUE(s.runUntil(settled));
+    BF_HelperToCommonUtilsAdapter::SelfInit(s.w.engine);
+    ASSERT_TRUE(s.runUntil([&] { return settled(s.w.engine); }));
 
     std::vector<std::string> ran;
-    BF_Helper::I()->WhenInternetConnectionAvailable([&] { ran.push_back("monitor-1"); }, 2, "m");
-    BF_Helper::I()->WhenInternetConnectionAvailable([&] { ran.push_back("monitor-2"); }, 2, "m");
-    CommonUtils* utils = CommonUtils::I();
+    BF_Helper::I(s.w.engine)
+        ->WhenInternetConnectionAvailable([&] { ran.push_back("monitor-1"); }, 2, "m");
+    BF_Helper::I(s.w.engine)
+        ->WhenInternetConnectionAvailable([&] { ran.push_back("monitor-2"); }, 2, "m");
+    CommonUtils* utils = CommonUtils::I(s.w.engine);
     ASSERT_NE(utils, nullptr);
     utils->WhenInternetConnectionAvailable([&] { ran.push_back("poll-1"); }, 0.5f, "p");
     utils->WhenInternetConnectionAvailable([&] { ran.push_back("poll-2"); }, 0.5f, "p");
@@ -180,7 +185,7 @@ TEST(ServiceAdapter, ConnectionWaitsOfTheMonitorAndThePollingForm) {
     EXPECT_TRUE(ran.empty());
 
     s.server->clearFaults();
-    BF_Connectivity::I()->ForceRefresh();
+    BF_Connectivity::I(s.w.engine)->ForceRefresh();
     ASSERT_TRUE(s.runUntil([&] { return ran.size() == 3; }));
     EXPECT_EQ(ran[0], "monitor-2");  // the monitor runs its waits inside the probe
     std::sort(ran.begin() + 1, ran.end());

@@ -43,8 +43,8 @@ public:
         o.lowSpeedSeconds = 1;
     }
 
-    engine::ServiceHosts& hosts() { return engine::ServiceHosts::of(w.engine); }
-    engine::Network& network() { return engine::Network::of(w.engine); }
+    engine::ServiceHosts& hosts() { return w.engine.room<engine::ServiceHosts>(); }
+    engine::Network& network() { return w.engine.room<engine::Network>(); }
     void startServices() { Brightfold::runStartupHooks(w.engine); }
 
     // Ticks frames until pred holds, at most maxFrames.

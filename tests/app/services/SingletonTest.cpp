@@ -42,11 +42,11 @@ class SceneService : public BrightSingleton<SceneService> {};
 
 TEST(SingletonTest, LazyInstanceIsCreatedOnceAndSurvivesSceneLoads) {
     World w{kFixtures};
-    LazyService* first = LazyService::I();
+    LazyService* first = LazyService::I(w.engine);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->gameObject().name(), "Testing.LazyService");
-    EXPECT_EQ(LazyService::I(), first);
-    EXPECT_TRUE(LazyService::IsAvailable());
+    EXPECT_EQ(LazyService::I(w.engine), first);
+    EXPECT_TRUE(LazyService::IsAvailable(w.engine));
     engine::Ref<LazyService> kept(first);
 
     w.engine.createObject("scene_thing");
@@ -55,18 +55,18 @@ TEST(SingletonTest, LazyInstanceIsCreatedOnceAndSurvivesSceneLoads) {
     EXPECT_EQ(w.engine.sceneName(), "Empty");
     EXPECT_EQ(w.engine.find("scene_thing"), nullptr);
     ASSERT_TRUE(kept);
-    EXPECT_EQ(LazyService::I(), kept.get());
+    EXPECT_EQ(LazyService::I(w.engine), kept.get());
     EXPECT_EQ(kept->awakenings, 1);
 }
 
 TEST(SingletonTest, EachEngineStartsWithoutAnInstance) {
     {
         World w;
-        ASSERT_NE(LazyService::I(), nullptr);
+        ASSERT_NE(LazyService::I(w.engine), nullptr);
     }
     World w;
-    EXPECT_FALSE(LazyService::IsAvailable());
-    LazyService* fresh = LazyService::I();
+    EXPECT_FALSE(LazyService::IsAvailable(w.engine));
+    LazyService* fresh = LazyService::I(w.engine);
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->gameObject().engine(), &w.engine);
 }
@@ -80,7 +80,7 @@ void expectSecondDestroysItself(bool logs) {
     w.frames(1);
     ASSERT_NE(w.engine.find("first"), nullptr);
     EXPECT_EQ(w.engine.find("second"), nullptr);
-    EXPECT_EQ(T::I(), w.engine.find("first")->template getComponent<T>());
+    EXPECT_EQ(T::I(w.engine), w.engine.find("first")->template getComponent<T>());
     EXPECT_EQ(log.contains(LogLevel::Error, "This shouldn't be possible!"), logs);
 }
 
@@ -92,15 +92,15 @@ TEST(SingletonTest, SecondInstanceInASceneDestroysItsOwnObject) {
 
 TEST(SingletonTest, AccessDuringQuitLogsAndGivesNothing) {
     World w;
-    ASSERT_NE(LazyService::I(), nullptr);
+    ASSERT_NE(LazyService::I(w.engine), nullptr);
     LogCapture log;
     w.engine.quit();
-    EXPECT_EQ(LazyService::I(), nullptr);
-    EXPECT_FALSE(LazyService::IsAvailable());
+    EXPECT_EQ(LazyService::I(w.engine), nullptr);
+    EXPECT_FALSE(LazyService::IsAvailable(w.engine));
     EXPECT_TRUE(
         log.contains(LogLevel::Error, "Testing.LazyService was accessed during application quit"));
     // Nothing new is made after the quit either.
-    EXPECT_EQ(SceneLazyService::I(), nullptr);
+    EXPECT_EQ(SceneLazyService::I(w.engine), nullptr);
     EXPECT_EQ(w.engine.find("SceneLazyService"), nullptr);
 }
 
@@ -109,25 +109,25 @@ TEST(SingletonTest, LazyInstanceComesFromItsTemplateWhenThereIsOne) {
     w.engine.registry()
         .add<TemplatedService>("TemplatedService")
         .field("label", &TemplatedService::label);
-    TemplatedService* s = TemplatedService::I();
+    TemplatedService* s = TemplatedService::I(w.engine);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->label, "from template");
     EXPECT_EQ(s->gameObject().name(), "templated_service");
     EXPECT_NE(s->gameObject().findChild("overlay"), nullptr);
-    EXPECT_EQ(TemplatedService::I(), s);
+    EXPECT_EQ(TemplatedService::I(w.engine), s);
 }
 
 TEST(SingletonTest, SceneSingletonIsOnlyWhatTheSceneProvides) {
     World w{kFixtures};
-    EXPECT_EQ(SceneService::I(), nullptr);
+    EXPECT_EQ(SceneService::I(w.engine), nullptr);
     EXPECT_EQ(w.engine.find("SceneService"), nullptr);
 
     auto& obj = w.engine.createObject("gate");
     auto& gate = obj.addComponent<SceneService>();
-    EXPECT_EQ(SceneService::I(), &gate);
+    EXPECT_EQ(SceneService::I(w.engine), &gate);
     w.engine.loadScene("Empty");
     w.frames(1);
-    EXPECT_EQ(SceneService::I(), nullptr);  // left with its scene
+    EXPECT_EQ(SceneService::I(w.engine), nullptr);  // left with its scene
 }
 
 TEST(SingletonTest, SceneCanKeepASingletonAcrossLoads) {
@@ -136,11 +136,11 @@ TEST(SingletonTest, SceneCanKeepASingletonAcrossLoads) {
         .add<SceneService>("SceneService")
         .field("singletonType", &SceneService::singletonType);
     ASSERT_TRUE(w.engine.loadSceneNow("KeptService"));
-    SceneService* kept = SceneService::I();
+    SceneService* kept = SceneService::I(w.engine);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->singletonType, SingletonType::GameSingleton);
     ASSERT_TRUE(w.engine.loadSceneNow("Empty"));
-    EXPECT_EQ(SceneService::I(), kept);
+    EXPECT_EQ(SceneService::I(w.engine), kept);
 }
 
 }  // namespace

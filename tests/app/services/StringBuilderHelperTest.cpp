@@ -4,6 +4,7 @@
 
 #include "app/services/BF_StringBuilderHelper.h"
 #include "engine/core/Log.h"
+#include "tests/support/World.h"
 
 using H = Brightfold::BF_StringBuilderHelper;
 
@@ -30,11 +31,12 @@ TEST(StringBuilderHelper, AppendStringsLineEndsWithTheTailAndALineBreak) {
 }
 
 TEST(StringBuilderHelper, CallsChainOnTheSameBuilderAndLogAtTheirLevel) {
+    testing_support::World w;
     engine::LogCapture log;
-    std::string& sb = H::SB();
+    std::string& sb = H::SB(w.engine);
     H::Flush(sb);
     H::Log(H::AppendStrings(sb, "x", "y"));
-    EXPECT_EQ(&H::LogWarning(sb), &H::SB());
+    EXPECT_EQ(&H::LogWarning(sb), &H::SB(w.engine));
     H::LogError(H::Flush(sb));
     ASSERT_EQ(log.lines().size(), 3u);
     EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Info);
@@ -42,7 +44,7 @@ TEST(StringBuilderHelper, CallsChainOnTheSameBuilderAndLogAtTheirLevel) {
     EXPECT_EQ(log.lines()[1].level, engine::LogLevel::Warning);
     EXPECT_EQ(log.lines()[2].level, engine::LogLevel::Error);
     EXPECT_EQ(log.lines()[2].text, "");
-    EXPECT_TRUE(H::SB().empty());
+    EXPECT_TRUE(H::SB(w.engine).empty());
 }
 
 }  // namespace

@@ -91,14 +91,15 @@ TEST_F(TransformExt, RememberKeepsTheRecordAndSaveReplacesIt) {
 }
 
 TEST(TransformExtSaved, ARecordDiesWithItsObject) {
-    auto first = std::make_unique<GameObject>("first");
-    first->transform().setLocalScale({5, 5, 5});
-    TransformExtensions::Save(first->transform());
-    first.reset();
+    testing_support::World w;
+    GameObject& first = w.engine.createObject("first");
+    first.transform().setLocalScale({5, 5, 5});
+    TransformExtensions::Save(first.transform());
+    w.engine.destroyImmediate(first);
     // Often lands at the same address; either way it must not see the old record.
-    auto second = std::make_unique<GameObject>("second");
-    EXPECT_FALSE(TransformExtensions::Restore(second->transform()));
-    expectNear(second->transform().localScale(), Vec3::one());
+    GameObject& second = w.engine.createObject("second");
+    EXPECT_FALSE(TransformExtensions::Restore(second.transform()));
+    expectNear(second.transform().localScale(), Vec3::one());
 }
 
 TEST_F(TransformExt, SingleAxisSettersKeepTheOtherAxes) {

@@ -52,9 +52,9 @@ TEST(LanguageCodesTest, MapsTheDeviceLanguage) {
         SCOPED_TRACE(std::string(c.tag) + " / " + c.country);
         w.engine.device().languageTag = c.tag;
         w.engine.device().countryCode = c.country;
-        EXPECT_EQ(LanguageCodes::getLanguageCode(), c.code);
-        EXPECT_EQ(LanguageCodes::getLanguage(), c.name);
-        EXPECT_EQ(LanguageCodes::getCountryCode(), c.country);
+        EXPECT_EQ(LanguageCodes::getLanguageCode(w.engine), c.code);
+        EXPECT_EQ(LanguageCodes::getLanguage(w.engine), c.name);
+        EXPECT_EQ(LanguageCodes::getCountryCode(w.engine), c.country);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/text/TextLabelLocalization.h"
-#include "app/text/TextLocalization.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/UIText.h"
@@ -12,16 +11,12 @@
 namespace {
 
 using Brightfold::TextLabelLocalization;
-using Brightfold::TextLocalization;
 using testing_support::World;
 
 const std::string kFixtures = testing_support::sourcePath("tests/app/text/fixtures");
 
 class TextLabelLocalizationTest : public ::testing::Test {
 protected:
-    void SetUp() override { TextLocalization::reset(); }
-    void TearDown() override { TextLocalization::reset(); }
-
     TextLabelLocalization& label(const std::string& key, int fontSize, float rowLength = 0,
                                  float maxLetters = 0) {
         auto& o = w.engine.createObject("label");

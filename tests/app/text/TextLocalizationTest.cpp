@@ -16,61 +16,59 @@ const std::string kFixtures = testing_support::sourcePath("tests/app/text/fixtur
 
 class TextLocalizationTest : public ::testing::Test {
 protected:
-    void SetUp() override { TextLocalization::reset(); }
-    void TearDown() override { TextLocalization::reset(); }
     World w{kFixtures};
 };
 
 TEST_F(TextLocalizationTest, LooksUpTheLanguageThenEnglishThenTheKey) {
     engine::LogCapture log;
-    EXPECT_TRUE(TextLocalization::LoadLanguage("German"));
+    EXPECT_TRUE(TextLocalization::LoadLanguage(w.engine, "German"));
     EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Load language: German"));
-    EXPECT_EQ(TextLocalization::GetText("greeting"), "Hallo");
-    EXPECT_EQ(TextLocalization::GetText("only.english"), "Only in English");
-    EXPECT_EQ(TextLocalization::GetText("no.such.key"), "no.such.key");
+    EXPECT_EQ(TextLocalization::GetText(w.engine, "greeting"), "Hallo");
+    EXPECT_EQ(TextLocalization::GetText(w.engine, "only.english"), "Only in English");
+    EXPECT_EQ(TextLocalization::GetText(w.engine, "no.such.key"), "no.such.key");
     // An empty text in the loaded language shows the key, not the English text.
-    EXPECT_EQ(TextLocalization::GetText("empty.in.german"), "empty.in.german");
-    EXPECT_EQ(TextLocalization::GetText(""), "");
+    EXPECT_EQ(TextLocalization::GetText(w.engine, "empty.in.german"), "empty.in.german");
+    EXPECT_EQ(TextLocalization::GetText(w.engine, ""), "");
 }
 
 TEST_F(TextLocalizationTest, EnglishLoadsNoFallbackTable) {
-    TextLocalization::LoadLanguage("English");
-    ASSERT_NE(TextLocalization::textTable(), nullptr);
-    EXPECT_EQ(TextLocalization::textTableDefault(), nullptr);
-    EXPECT_EQ(TextLocalization::GetText("two.lines"), "first\nsecond");
+    TextLocalization::LoadLanguage(w.engine, "English");
+    ASSERT_NE(TextLocalization::textTable(w.engine), nullptr);
+    EXPECT_EQ(TextLocalization::textTableDefault(w.engine), nullptr);
+    EXPECT_EQ(TextLocalization::GetText(w.engine, "two.lines"), "first\nsecond");
     EXPECT_TRUE(TextLocalization::isDefaultLanguage("English"));
     EXPECT_FALSE(TextLocalization::isDefaultLanguage("english"));
 }
 
 TEST_F(TextLocalizationTest, AMissingLanguageKeepsTheTableLoadedBefore) {
-    TextLocalization::LoadLanguage("German");
+    TextLocalization::LoadLanguage(w.engine, "German");
     engine::LogCapture log;
-    EXPECT_TRUE(TextLocalization::LoadLanguage("Klingon"));
+    EXPECT_TRUE(TextLocalization::LoadLanguage(w.engine, "Klingon"));
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "Localization/Klingon not found"));
-    EXPECT_EQ(TextLocalization::GetText("greeting"), "Hallo");
+    EXPECT_EQ(TextLocalization::GetText(w.engine, "greeting"), "Hallo");
 }
 
 TEST_F(TextLocalizationTest, NoNameDropsTheTableAndLeavesEnglish) {
-    TextLocalization::LoadLanguage("German");
-    TextLocalization::LoadLanguage("");
-    EXPECT_EQ(TextLocalization::textTable(), nullptr);
-    EXPECT_EQ(TextLocalization::GetText("greeting"), "Hello");
+    TextLocalization::LoadLanguage(w.engine, "German");
+    TextLocalization::LoadLanguage(w.engine, "");
+    EXPECT_EQ(TextLocalization::textTable(w.engine), nullptr);
+    EXPECT_EQ(TextLocalization::GetText(w.engine, "greeting"), "Hello");
 }
 
 TEST_F(TextLocalizationTest, AMissingEnglishFileIsADataError) {
     World bare(kFixtures + "/none");
     engine::LogCapture log;
-    TextLocalization::LoadLanguage("German");
+    TextLocalization::LoadLanguage(bare.engine, "German");
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Localization/English is missing"));
-    EXPECT_EQ(TextLocalization::GetText("greeting"), "greeting");
+    EXPECT_EQ(TextLocalization::GetText(bare.engine, "greeting"), "greeting");
 }
 
 TEST_F(TextLocalizationTest, ReplacesPlaceholdersInOrder) {
-    TextLocalization::LoadLanguage("English");
-    EXPECT_EQ(TextLocalization::GetText("placeholders", {"Anna"}), "Anna likes ");
-    EXPECT_EQ(TextLocalization::GetText("placeholders", {"Anna", "Ben", "extra"}),
+    TextLocalization::LoadLanguage(w.engine, "English");
+    EXPECT_EQ(TextLocalization::GetText(w.engine, "placeholders", {"Anna"}), "Anna likes ");
+    EXPECT_EQ(TextLocalization::GetText(w.engine, "placeholders", {"Anna", "Ben", "extra"}),
               "Anna likes Ben");
-    EXPECT_EQ(TextLocalization::GetText("placeholders"), "%1 likes %2");
+    EXPECT_EQ(TextLocalization::GetText(w.engine, "placeholders"), "%1 likes %2");
     // %1..%9 only; others stay. A placeholder inside a replacement is not expanded again, so a
     // replacement cannot make the text grow without bound.
     const std::vector<std::string> nine{"a", "b", "c", "d", "e", "f", "g", "h", "i"};
@@ -79,12 +77,12 @@ TEST_F(TextLocalizationTest, ReplacesPlaceholdersInOrder) {
 }
 
 TEST_F(TextLocalizationTest, AnchorsItselfOnOneSceneObject) {
-    EXPECT_EQ(TextLocalization::Instance(), nullptr);
-    TextLocalization::LoadLanguage("German");
-    TextLocalization::LoadLanguage("English");
-    TextLocalization* inst = TextLocalization::Instance();
+    EXPECT_EQ(TextLocalization::Instance(w.engine), nullptr);
+    TextLocalization::LoadLanguage(w.engine, "German");
+    TextLocalization::LoadLanguage(w.engine, "English");
+    TextLocalization* inst = TextLocalization::Instance(w.engine);
     ASSERT_NE(inst, nullptr);
-    EXPECT_EQ(inst, TextLocalization::GetInstance());
+    EXPECT_EQ(inst, TextLocalization::GetInstance(w.engine));
     EXPECT_EQ(inst->gameObject().name(), "Default TextLocalization");
     int anchors = 0;
     w.engine.forEachObject(

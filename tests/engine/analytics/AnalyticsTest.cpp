@@ -29,7 +29,7 @@ std::vector<nlohmann::json> fileLines(const std::filesystem::path& file) {
 
 TEST(EngineAnalytics, EventsAreCheckedBeforeTheyAreKept) {
     testing_support::World w;
-    Analytics& a = Analytics::of(w.engine);
+    Analytics& a = w.engine.room<Analytics>();
     Params eleven;
     for (int i = 0; i < 11; ++i) eleven["k" + std::to_string(i)] = "v";
     struct Case {
@@ -63,8 +63,8 @@ TEST(EngineAnalytics, EventsAreCheckedBeforeTheyAreKept) {
 
 TEST(EngineAnalytics, TraceLineKeepsItsForm) {
     testing_support::World w;
-    Analytics::of(w.engine).customEvent("BF_ANIMATIONS",
-                                        {{"Scene", "FarmScene"}, {"Game Object Name", "pig"}});
+    w.engine.room<Analytics>().customEvent("BF_ANIMATIONS",
+                                           {{"Scene", "FarmScene"}, {"Game Object Name", "pig"}});
     const auto lines = w.engine.trace().linesOf("analytics");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(R"("ev":"analytics","name":"BF_ANIMATIONS",)"
@@ -77,7 +77,7 @@ TEST(EngineAnalytics, EventsFileHoldsOneObjectPerLine) {
     TempFolder folder;
     {
         testing_support::World w;
-        Analytics& a = Analytics::of(w.engine);
+        Analytics& a = w.engine.room<Analytics>();
         a.customEvent("before", {});  // no folder yet: the trace only
         a.setDataFolder(folder.path() / "data");
         a.customEvent("one", {{"k", "v \"quoted\""}});
@@ -101,7 +101,7 @@ TEST(EngineAnalytics, EventsFileIsPrivateAndKeepsOnlyTheNewestEvents) {
     TempFolder folder;
     const mode_t mask = ::umask(0);  // the file's own mode must decide, not the process's mask
     testing_support::World w;
-    Analytics& a = Analytics::of(w.engine);
+    Analytics& a = w.engine.room<Analytics>();
     a.setDataFolder(folder.path());
     a.setFileLimit(400);
     for (int i = 0; i < 20; ++i) a.customEvent("tap" + std::to_string(i), {});
@@ -128,7 +128,7 @@ TEST(EngineAnalytics, EventsFileIsPrivateAndKeepsOnlyTheNewestEvents) {
 
 TEST(EngineAnalytics, UnwritableFolderKeepsTheEventsQueued) {
     testing_support::World w;
-    Analytics& a = Analytics::of(w.engine);
+    Analytics& a = w.engine.room<Analytics>();
     a.setDataFolder("/proc/farmbook-no-such-folder");
     EXPECT_EQ(a.customEvent("E", {}), AnalyticsResult::Ok);
     EXPECT_FALSE(a.flush());
@@ -137,7 +137,7 @@ TEST(EngineAnalytics, UnwritableFolderKeepsTheEventsQueued) {
 
 TEST(EngineAnalytics, BurstsAreLimitedPerMinuteOfRealTime) {
     testing_support::World w;
-    Analytics& a = Analytics::of(w.engine);
+    Analytics& a = w.engine.room<Analytics>();
     for (int i = 0; i < Analytics::kMaxEventsPerMinute; ++i)
         ASSERT_EQ(a.customEvent("tap", {}), AnalyticsResult::Ok);
     EXPECT_EQ(a.customEvent("tap", {}), AnalyticsResult::TooManyRequests);

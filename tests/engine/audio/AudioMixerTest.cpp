@@ -52,7 +52,7 @@ TEST(AudioMixer, ParametersAndGroupChains) {
 
 struct RoutingFixture : ::testing::Test {
     testing_support::World w{testing_support::sourcePath("tests/engine/audio/fixtures")};
-    AudioSystem& audio = AudioSystem::of(w.engine);
+    AudioSystem& audio = w.engine.room<AudioSystem>();
     AudioSource& music = w.engine.createObject("music").addComponent<AudioSource>();
     AudioSource& sound = w.engine.createObject("sound").addComponent<AudioSource>();
 
@@ -132,13 +132,13 @@ TEST_F(RoutingFixture, TheBackendCanBeReplaced) {
 TEST(AudioSystemLifetime, EachEngineGetsItsOwnSystem) {
     {
         testing_support::World a;
-        AudioSystem::of(a.engine).mixer().setFloat("MusicVolume", -80);
-        EXPECT_EQ(AudioSystem::find(a.engine), &AudioSystem::of(a.engine));
+        a.engine.room<AudioSystem>().mixer().setFloat("MusicVolume", -80);
+        EXPECT_EQ(AudioSystem::find(a.engine), &a.engine.room<AudioSystem>());
     }
     testing_support::World b;
     EXPECT_EQ(AudioSystem::find(b.engine), nullptr);
     float v = 1;
-    AudioSystem::of(b.engine).mixer().getFloat("MusicVolume", v);
+    b.engine.room<AudioSystem>().mixer().getFloat("MusicVolume", v);
     EXPECT_EQ(v, 0.f);
 }
 

@@ -105,23 +105,24 @@ TEST(ColliderQuery, OnlyEnabledCollidersOfActiveObjectsInTheMaskCount) {
     trigger.isTrigger = true;
 
     std::vector<Collider2D*> hits;
-    EXPECT_EQ(Physics2D::overlapPointNonAlloc({0, 0}, hits, 10), 3);
+    EXPECT_EQ(Physics2D::overlapPointNonAlloc(w.engine, {0, 0}, hits, 10), 3);
     EXPECT_EQ(hits, (std::vector<Collider2D*>{&plain, &hud, &trigger}));
-    EXPECT_EQ(
-        Physics2D::overlapPointNonAlloc({0, 0}, hits, 10, Layers::mask(Layers::HUDController)), 1);
+    EXPECT_EQ(Physics2D::overlapPointNonAlloc(w.engine, {0, 0}, hits, 10,
+                                              Layers::mask(Layers::HUDController)),
+              1);
     EXPECT_EQ(hits, (std::vector<Collider2D*>{&hud}));
-    EXPECT_EQ(Physics2D::overlapPoint({0, 0}, Layers::mask(2)), &ignored);
-    EXPECT_EQ(Physics2D::overlapPoint({5, 5}), nullptr);
+    EXPECT_EQ(Physics2D::overlapPoint(w.engine, {0, 0}, Layers::mask(2)), &ignored);
+    EXPECT_EQ(Physics2D::overlapPoint(w.engine, {5, 5}), nullptr);
 
     // Switching on and off takes effect at once; a destroyed collider is gone.
     off.setEnabled(true);
     hidden.gameObject().setActive(true);
     plain.setEnabled(false);
-    EXPECT_EQ(Physics2D::overlapPointNonAlloc({0, 0}, hits, 10), 4);
+    EXPECT_EQ(Physics2D::overlapPointNonAlloc(w.engine, {0, 0}, hits, 10), 4);
     EXPECT_EQ(hits, (std::vector<Collider2D*>{&hud, &off, &hidden, &trigger}));
     w.engine.destroy(hud.gameObject());
     w.frames(1);
-    EXPECT_EQ(Physics2D::overlapPointNonAlloc({0, 0}, hits, 10), 3);
+    EXPECT_EQ(Physics2D::overlapPointNonAlloc(w.engine, {0, 0}, hits, 10), 3);
 }
 
 TEST(ColliderQuery, ResultLimitKeepsTheFrontMost) {
@@ -133,9 +134,9 @@ TEST(ColliderQuery, ResultLimitKeepsTheFrontMost) {
         made.push_back(&o.addComponent<BoxCollider2D>());
     }
     std::vector<Collider2D*> hits(10, nullptr);  // a reused buffer holds only the hits after
-    EXPECT_EQ(Physics2D::overlapPointNonAlloc({0, 0}, hits, 2), 2);
+    EXPECT_EQ(Physics2D::overlapPointNonAlloc(w.engine, {0, 0}, hits, 2), 2);
     EXPECT_EQ(hits, (std::vector<Collider2D*>{made[3], made[2]}));
-    EXPECT_EQ(Physics2D::overlapPointNonAlloc({0, 0}, hits, 0), 0);
+    EXPECT_EQ(Physics2D::overlapPointNonAlloc(w.engine, {0, 0}, hits, 0), 0);
     EXPECT_TRUE(hits.empty());
 }
 
@@ -181,7 +182,7 @@ TEST(ColliderQuery, FrontMostFirst) {
         make("A", c.layerA, c.orderA, c.zA, c.rendererOnParentOfA);
         make("B", c.layerB, c.orderB, c.zB, false);
         std::vector<Collider2D*> hits;
-        ASSERT_EQ(Physics2D::overlapPointNonAlloc({0, 0}, hits, 5), 2) << c.what;
+        ASSERT_EQ(Physics2D::overlapPointNonAlloc(w.engine, {0, 0}, hits, 5), 2) << c.what;
         EXPECT_EQ(hits[0]->name(), c.front) << c.what;
     }
 }
@@ -192,7 +193,7 @@ TEST(ColliderQuery, CollidersOfOneObjectKeepTheirOrder) {
     auto& first = o.addComponent<BoxCollider2D>();
     auto& second = o.addComponent<BoxCollider2D>();
     std::vector<Collider2D*> hits;
-    ASSERT_EQ(Physics2D::overlapPointNonAlloc({0, 0}, hits, 5), 2);
+    ASSERT_EQ(Physics2D::overlapPointNonAlloc(w.engine, {0, 0}, hits, 5), 2);
     EXPECT_EQ(hits, (std::vector<Collider2D*>{&first, &second}));
     EXPECT_EQ(o.getComponents<BoxCollider2D>(), (std::vector<BoxCollider2D*>{&first, &second}));
 }

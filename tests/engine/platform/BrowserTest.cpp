@@ -10,7 +10,7 @@ namespace {
 
 TEST(Browser, OnlyWebAndStoreAddressesAreHandedOn) {
     testing_support::World w;
-    engine::Browser& b = engine::Browser::of(w.engine);
+    engine::Browser& b = w.engine.room<engine::Browser>();
     std::vector<std::string> opened;
     b.setHandler([&](const std::string& url) { opened.push_back(url); });
     struct Case {

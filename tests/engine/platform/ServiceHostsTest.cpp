@@ -13,7 +13,7 @@ namespace {
 
 TEST(ServiceHosts, EveryEndpointComesFromTheConfigurationFile) {
     testing_support::World w;
-    ServiceHosts& h = ServiceHosts::of(w.engine);
+    ServiceHosts& h = w.engine.room<ServiceHosts>();
     for (const char* name : {"app_config", "promotion", "reachability", "more_apps", "help_page",
                              "home_page", "privacy_page"}) {
         EXPECT_TRUE(ServiceHosts::isWebBase(h.address(name))) << name;
@@ -27,7 +27,7 @@ TEST(ServiceHosts, EnvironmentOverridesTheFile) {
     ::setenv("FARMBOOK_HOST_APP_CONFIG", "http://127.0.0.1:9/", 1);
     ::setenv("FARMBOOK_HOST_PING", "not a host", 1);
     testing_support::World w;
-    ServiceHosts& h = ServiceHosts::of(w.engine);  // reads the environment when made
+    ServiceHosts& h = w.engine.room<ServiceHosts>();  // reads the environment when made
     ::unsetenv("FARMBOOK_HOST_APP_CONFIG");
     ::unsetenv("FARMBOOK_HOST_PING");
     EXPECT_EQ(h.address("app_config"), "http://127.0.0.1:9");
@@ -36,7 +36,7 @@ TEST(ServiceHosts, EnvironmentOverridesTheFile) {
 
 TEST(ServiceHosts, CommandLineArguments) {
     testing_support::World w;
-    ServiceHosts& h = ServiceHosts::of(w.engine);
+    ServiceHosts& h = w.engine.room<ServiceHosts>();
     struct Case {
         const char* argument;
         bool taken;
@@ -74,7 +74,7 @@ TEST(ServiceHosts, ExplicitOverridesWinOverTheServicesMode) {
     ::setenv("FARMBOOK_HOST_NO_SUCH_HOST", "http://127.0.0.1:9", 1);
     engine::LogCapture log;
     testing_support::World w;
-    ServiceHosts& h = ServiceHosts::of(w.engine);
+    ServiceHosts& h = w.engine.room<ServiceHosts>();
     ::unsetenv("FARMBOOK_HOST_APP_CONFIG");
     ::unsetenv("FARMBOOK_HOST_NO_SUCH_HOST");
     EXPECT_TRUE(
@@ -94,7 +94,7 @@ TEST(ServiceHosts, ExplicitOverridesWinOverTheServicesMode) {
 
 TEST(ServiceHosts, PointingAtOneServerLeavesOthersPagesAlone) {
     testing_support::World w;
-    ServiceHosts& h = ServiceHosts::of(w.engine);
+    ServiceHosts& h = w.engine.room<ServiceHosts>();
     const std::string privacy = h.address("privacy_page");
     EXPECT_FALSE(h.pointAllAt("http://127.0.0.1:4567/"));
     EXPECT_EQ(h.address("app_config"), "http://127.0.0.1:4567");

@@ -17,7 +17,7 @@ namespace {
 
 TEST(DataPrivacy, OptOutStatusArrivesInALaterFrame) {
     testing_support::World w;
-    DataPrivacy& p = DataPrivacy::of(w.engine);
+    DataPrivacy& p = w.engine.room<DataPrivacy>();
     std::optional<bool> answer;
     p.fetchOptOutStatus([&](bool optOut) { answer = optOut; });
     EXPECT_FALSE(answer);  // never inside the call
@@ -26,12 +26,12 @@ TEST(DataPrivacy, OptOutStatusArrivesInALaterFrame) {
 
     // Opting out stops the collection of events.
     p.setOptOut(true);
-    EXPECT_FALSE(engine::Analytics::of(w.engine).enabled());
+    EXPECT_FALSE(w.engine.room<engine::Analytics>().enabled());
     p.fetchOptOutStatus([&](bool optOut) { answer = optOut; });
     w.frames(1);
     EXPECT_EQ(answer, true);
     p.setOptOut(false);
-    EXPECT_TRUE(engine::Analytics::of(w.engine).enabled());
+    EXPECT_TRUE(w.engine.room<engine::Analytics>().enabled());
 }
 
 TEST(DataPrivacy, OptedOutNothingIsRecordedAndTheChoiceSurvivesARestart) {
@@ -39,29 +39,29 @@ TEST(DataPrivacy, OptedOutNothingIsRecordedAndTheChoiceSurvivesARestart) {
     auto run = [&](const std::function<void(testing_support::World&, engine::Analytics&)>& body) {
         testing_support::World w;
         w.engine.setSettings(engine::SettingsStore::openFile(folder.path()));
-        engine::Analytics& a = engine::Analytics::of(w.engine);
+        engine::Analytics& a = w.engine.room<engine::Analytics>();
         a.setDataFolder(folder.path());
         body(w, a);
     };
     run([](testing_support::World& w, engine::Analytics& a) {
-        DataPrivacy::of(w.engine).setOptOut(true);
+        w.engine.room<DataPrivacy>().setOptOut(true);
         EXPECT_EQ(a.customEvent("tap", {}), engine::AnalyticsResult::AnalyticsDisabled);
     });
     run([](testing_support::World& w, engine::Analytics& a) {
-        EXPECT_TRUE(DataPrivacy::of(w.engine).optOut());
+        EXPECT_TRUE(w.engine.room<DataPrivacy>().optOut());
         EXPECT_EQ(a.customEvent("tap", {}), engine::AnalyticsResult::AnalyticsDisabled);
         EXPECT_TRUE(a.flush());
         EXPECT_TRUE(w.engine.trace().linesOf("analytics").empty());
         EXPECT_FALSE(std::filesystem::exists(a.filePath()));
 
-        DataPrivacy::of(w.engine).setOptOut(false);
+        w.engine.room<DataPrivacy>().setOptOut(false);
         EXPECT_EQ(a.customEvent("tap", {}), engine::AnalyticsResult::Ok);
     });
 }
 
 TEST(DataPrivacy, PageAddressFromTheSettingOrAFailure) {
     testing_support::World w;
-    DataPrivacy& p = DataPrivacy::of(w.engine);
+    DataPrivacy& p = w.engine.room<DataPrivacy>();
     struct Case {
         const char* override;
         const char* url;     // expected success

@@ -15,30 +15,32 @@ const std::string kFixtures = testing_support::sourcePath("tests/engine/render/f
 
 TEST(SpriteToolkitTest, CollectionsGiveSizesAndArtPerAssetPlatform) {
     World w(kFixtures);
-    const engine::SpriteCollection* c = SpriteToolkit::collection("fields");
+    SpriteToolkit& toolkit = w.engine.room<SpriteToolkit>();
+    const engine::SpriteCollection* c = toolkit.collection("fields");
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->sprites().size(), 3u);
     EXPECT_EQ(c->find("ear_wind_45")->size, (engine::Vec2{0.5f, 0.8f}));
-    EXPECT_EQ(SpriteToolkit::assetPlatform(), "1x");
-    EXPECT_EQ(SpriteToolkit::artFile("fields", "ear_grow_35"), "Sprites/fields/ear_grow_35.png");
-    EXPECT_EQ(SpriteToolkit::artFile("fields", "ear_wind_0"), "");  // no art: a labelled card
+    EXPECT_EQ(toolkit.assetPlatform(), "1x");
+    EXPECT_EQ(toolkit.artFile("fields", "ear_grow_35"), "Sprites/fields/ear_grow_35.png");
+    EXPECT_EQ(toolkit.artFile("fields", "ear_wind_0"), "");  // no art: a labelled card
 
     engine::LogCapture log;
-    EXPECT_FALSE(SpriteToolkit::setAssetPlatform("3x"));
+    EXPECT_FALSE(toolkit.setAssetPlatform("3x"));
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "unknown asset platform"));
-    EXPECT_TRUE(SpriteToolkit::setAssetPlatform("2x"));
-    EXPECT_EQ(SpriteToolkit::assetPlatform(), "2x");
-    EXPECT_EQ(SpriteToolkit::artFile("fields", "ear_grow_35"), "Sprites/fields/ear_grow_35@2x.png");
+    EXPECT_TRUE(toolkit.setAssetPlatform("2x"));
+    EXPECT_EQ(toolkit.assetPlatform(), "2x");
+    EXPECT_EQ(toolkit.artFile("fields", "ear_grow_35"), "Sprites/fields/ear_grow_35@2x.png");
     EXPECT_EQ(w.engine.trace().linesOf("asset_platform").size(), 1u);
 }
 
 TEST(SpriteToolkitTest, MissingAndMalformedCollectionsAreLoggedOnce) {
     World w(kFixtures);
+    SpriteToolkit& toolkit = w.engine.room<SpriteToolkit>();
     engine::LogCapture log;
-    EXPECT_EQ(SpriteToolkit::collection("barn"), nullptr);
-    EXPECT_EQ(SpriteToolkit::collection("barn"), nullptr);
-    EXPECT_EQ(SpriteToolkit::collection("broken"), nullptr);
-    EXPECT_EQ(SpriteToolkit::collection("../sprites/fields"), nullptr);
+    EXPECT_EQ(toolkit.collection("barn"), nullptr);
+    EXPECT_EQ(toolkit.collection("barn"), nullptr);
+    EXPECT_EQ(toolkit.collection("broken"), nullptr);
+    EXPECT_EQ(toolkit.collection("../sprites/fields"), nullptr);
     EXPECT_EQ(log.count(engine::LogLevel::Warning), 2);  // "barn" once, the unsafe name once
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "\"a\" appears twice"));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -23,7 +24,8 @@ protected:
     }
 
     static constexpr float kDt = 0.125f;
-    TweenManager tweens;
+    Random random;
+    TweenManager tweens{random};
     float now = 0, x = 0, y = 0, z = 0;
     std::vector<std::string> log;
     void note(const std::string& what) { log.push_back(what + "@" + std::to_string(now)); }

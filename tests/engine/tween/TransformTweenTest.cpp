@@ -16,7 +16,8 @@ protected:
         for (int i = 0; i < n; ++i) tweens.update(dt, dt);
     }
 
-    TweenManager tweens;
+    Random random;
+    TweenManager tweens{random};
     GameObject go{"pig"};
     Transform& t = go.transform();
 };
@@ -90,7 +91,7 @@ TEST_F(TransformTweenTest, ElasticityZeroNeverSwingsPastTheStart) {
 
 TEST_F(TransformTweenTest, ShakeRepeatsWithTheSameSeedAndEndsAtTheStart) {
     auto run = [&](uint64_t seed) {
-        Random::global().setSeed(seed);
+        random.setSeed(seed);
         t.setLocalPosition({2, 3, 0});
         t.setLocalEulerAngles({});
         std::vector<Vec3> path;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ protected:
         for (int i = 0; i < n; ++i) tweens.update(dt, dt);
     }
 
-    TweenManager tweens;
+    Random random;
+    TweenManager tweens{random};
     float value = 0;
     std::vector<std::string> log;
 };
@@ -226,7 +228,7 @@ TEST_F(TweenManagerTest, CompletingByTargetLetsCompletionStartANewTweenOnIt) {
 TEST_F(TweenManagerTest, HandlesOutliveTheirManager) {
     TweenHandle h;
     {
-        TweenManager local;
+        TweenManager local{random};
         h = local.delayedCall(1.f, [] {});
         EXPECT_TRUE(h.isActive());
     }

@@ -134,7 +134,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (!SdlAudio::install(world.engine))
             GTEST_SKIP() << "no audio device with the dummy driver: " << SDL_GetError();
-        audio = dynamic_cast<SdlAudio*>(&engine::AudioSystem::of(world.engine).backend());
+        audio = dynamic_cast<SdlAudio*>(&world.engine.room<engine::AudioSystem>().backend());
         ASSERT_NE(audio, nullptr);
     }
     engine::AudioSource& source(const std::string& clip, bool loop) {

@@ -53,7 +53,7 @@ TEST(DesktopOpenerTest, IsTheEnginesBrowserOnceInstalled) {
     testing_support::World world;
     Launches launches;
     player::installDesktopOpener(world.engine, launches.launcher());
-    auto& browser = engine::Browser::of(world.engine);
+    auto& browser = world.engine.room<engine::Browser>();
     EXPECT_TRUE(browser.openURL("https://example.org/privacy"));
     // The engine hands store addresses on; the desktop has no store to open them in.
     browser.openURL("market://details?id=farm");

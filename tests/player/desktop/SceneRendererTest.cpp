@@ -61,8 +61,9 @@ struct FrameWorld : testing_support::World {
         EXPECT_TRUE(o) << name;
         if (!o) return {0, 0};
         auto* collider = o->getComponent<engine::Collider2D>();
-        const engine::Vec2 s =
-            engine::Camera::main()->worldToScreenPoint(engine::Vec3(collider->worldCenter())).xy();
+        const engine::Vec2 s = engine::Camera::main(engine)
+                                   ->worldToScreenPoint(engine::Vec3(collider->worldCenter()))
+                                   .xy();
         return {static_cast<int>(s.x), engine.device().screenHeight - 1 - static_cast<int>(s.y)};
     }
     player::FontBook fonts;
@@ -87,7 +88,7 @@ TEST(DesktopFrameTest, FarmYardShowsEachCharacterWhereItsCollidersAre) {
             for (int x = 0; x < shown.width; x += 7) colours.insert(pixel(shown, x, y));
         EXPECT_GT(colours.size(), 50u) << "a frame of few colours";
 
-        const Pixel background = byteColor(engine::Camera::main()->backgroundColor);
+        const Pixel background = byteColor(engine::Camera::main(w.engine)->backgroundColor);
         for (const char* name : {"farm_pig_sprite", "farm_cow_sprite", "farm_sheep_sprite",
                                  "farm_tractor_sprite", "farm_sun_sprite"}) {
             SCOPED_TRACE(name);
