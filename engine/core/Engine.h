@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/StringHash.h"
 #include "engine/core/Trace.h"
 #include "engine/device/DeviceProfile.h"
 #include "engine/input/Input.h"
@@ -168,7 +168,7 @@ private:
 
     // Every object of this engine by name, the ones not (or not yet) in the scene included, in
     // no particular order.
-    std::map<std::string, std::vector<GameObject*>, std::less<>> byName_;
+    std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> byName_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<GameObject>> pendingDestroy_;
