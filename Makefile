@@ -21,7 +21,7 @@ build: configure
 run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target farmbook
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  $(BUILD)/farmbook --scene FarmScene; \
+	  $(BUILD)/farmbook; \
 	else \
 	  rm -rf $(BUILD)/tour && \
 	  (cd $(BUILD) && ./farmbook --headless --scene FarmScene --script $(CURDIR)/content/scripts/tour.txt) && \
