@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/camera/CameraZoom.h"
+#include "app/flow/AppInfo.h"
 #include "app/flow/ParentalGateSeam.h"
 #include "app/flow/ScenesNavigationController.h"
 #include "app/flow/ThumbsViewController.h"
@@ -85,7 +86,7 @@ void NavigationBarController::setLockedBools(bool locked) {
 
 void NavigationBarController::onBackKey() {
     engine::Engine& e = *engine();
-    const bool gameScene = ScenesNavigationController::isGameScene(e.sceneName());
+    const bool gameScene = AppInfo::isGameScene(e);
     CameraZoom* zoom = gameScene ? zoomOf(e) : nullptr;
     const bool zoomedIn = zoom && zoom->zoomedIn;
     if (isBlocked()) {

@@ -46,10 +46,6 @@ std::optional<ScenesNavigationController::Destination> ScenesNavigationControlle
     return std::nullopt;
 }
 
-bool ScenesNavigationController::isGameScene(std::string_view scene) {
-    return scene == "FarmScene" || scene == "FieldsScene" || scene == "BarnScene";
-}
-
 void ScenesNavigationController::loadScene(engine::Engine& engine, std::string_view scene,
                                            engine::Color color) {
     AutoFade::LoadLevel(engine, scene, ANIMATION_TIME, ANIMATION_TIME, color);

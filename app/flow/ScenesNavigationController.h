@@ -30,7 +30,6 @@ public:
     };
     // The scene a button of this name leads to; none for the buttons that do something else.
     static std::optional<Destination> destinationFor(std::string_view buttonName);
-    static bool isGameScene(std::string_view scene);
     // Every scene change of the navigation: a fade of ANIMATION_TIME each way.
     static void loadScene(engine::Engine& engine, std::string_view scene, engine::Color color);
 
