@@ -75,8 +75,8 @@ void registerFlowComponents(engine::ComponentRegistry& r) {
     r.add<ThumbsPreviewButton>("ThumbsPreviewButton")
         .field("scaleButton", &ThumbsPreviewButton::scaleButton);
     r.add<BF_AndroidBackButtonHandler>("BF_AndroidBackButtonHandler")
-        .field("whenParentalGateIsVisible",
-               &BF_AndroidBackButtonHandler::whenParentalGateIsVisible);
+        .field("whenParentalGateIsVisible", &BF_AndroidBackButtonHandler::whenParentalGateIsVisible)
+        .field("goesBack", &BF_AndroidBackButtonHandler::goesBack);
 }
 
 }  // namespace Brightfold

@@ -98,11 +98,7 @@ void NavigationBarController::onBackKey() {
     } else if (zoomedIn) {
         zoom->ZoomOut();
     } else if (!e.find("ChildProtectionAdviceView(Clone)")) {
-        // The back key never writes "previousScene": it goes back one scene, then home.
-        const std::string previous = e.settings().getString("previousScene");
-        const bool home = previous.empty() || previous == e.sceneName();
-        ScenesNavigationController::loadScene(e, home ? "StartScene" : previous,
-                                              CommonUtils::WHITE_COLOR);
+        ScenesNavigationController::goBack(e);
     }
 }
 

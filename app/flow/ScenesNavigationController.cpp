@@ -46,6 +46,12 @@ std::optional<ScenesNavigationController::Destination> ScenesNavigationControlle
     return std::nullopt;
 }
 
+void ScenesNavigationController::goBack(engine::Engine& engine) {
+    const std::string previous = engine.settings().getString("previousScene");
+    const bool home = previous.empty() || previous == engine.sceneName();
+    loadScene(engine, home ? "StartScene" : previous, CommonUtils::WHITE_COLOR);
+}
+
 void ScenesNavigationController::loadScene(engine::Engine& engine, std::string_view scene,
                                            engine::Color color) {
     AutoFade::LoadLevel(engine, scene, ANIMATION_TIME, ANIMATION_TIME, color);

@@ -32,6 +32,9 @@ public:
     static std::optional<Destination> destinationFor(std::string_view buttonName);
     // Every scene change of the navigation: a fade of ANIMATION_TIME each way.
     static void loadScene(engine::Engine& engine, std::string_view scene, engine::Color color);
+    // The back key's way: one scene back ("previousScene"), or home when there is none to go
+    // back to. It never writes "previousScene", so a second press leads home.
+    static void goBack(engine::Engine& engine);
 
     bool scaleButtonOnTouch = true;
     engine::Ref<engine::AudioSource> sound;
