@@ -6,7 +6,6 @@
 #include "app/audio/GameMusic.h"
 #include "app/audio/StoredKeys.h"
 #include "app/services/CommonUtils.h"
-#include "app/text/LanguageCodes.h"
 #include "app/text/TextLocalization.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
@@ -153,9 +152,7 @@ const GameSettings::Toggle* GameSettings::toggle() const {
 }
 
 void GameSettings::start() {
-    // Labels load the table as they start; this may start before any of them.
-    if (!TextLocalization::textTable(*engine()))
-        TextLocalization::LoadLanguage(*engine(), LanguageCodes::getLanguage(*engine()));
+    TextLocalization::LoadDeviceLanguageIfNone(*engine());
     textMesh = CommonUtils::findChildTextMesh(&gameObject());
     // The instance, not a copy that came with this scene and is on its way out.
     if (engine::Engine* e = engine()) {

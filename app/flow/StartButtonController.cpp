@@ -4,7 +4,6 @@
 
 #include "app/audio/GameSettings.h"
 #include "app/services/CommonUtils.h"
-#include "app/text/LanguageCodes.h"
 #include "app/text/TextLocalization.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -72,9 +71,7 @@ void StartButtonController::start() {
 
 // Asked once per visit, by the start button only, so the platform sees one request.
 void StartButtonController::askForRating() {
-    // Labels load the table as they start; this may start before any of them.
-    if (!TextLocalization::textTable(*engine()))
-        TextLocalization::LoadLanguage(*engine(), LanguageCodes::getLanguage(*engine()));
+    TextLocalization::LoadDeviceLanguageIfNone(*engine());
     const std::string title = TextLocalization::GetText(*engine(), "app.title");
     engine::RateBox::show(*engine(), title,
                           TextLocalization::GetText(*engine(), "screen.rateapp.message", {title}),

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
 
 namespace Brightfold {
 
@@ -116,10 +117,7 @@ float TextLabelLocalization::renderedHalfWidth(const engine::TextMesh& mesh) {
 }
 
 int TextLabelLocalization::characterCount(std::string_view text) {
-    int n = 0;
-    for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    return n;
+    return engine::utf8CharacterCount(text);
 }
 
 }  // namespace Brightfold

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/text/LanguageCodes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -107,6 +108,10 @@ TextLocalization* TextLocalization::GetInstance(engine::Engine& engine) {
     if (TextLocalization* inst = s.instance.get()) return inst;
     s.instance = &engine.createObject(INSTANCE_NAME).addComponent<TextLocalization>();
     return s.instance.get();
+}
+
+void TextLocalization::LoadDeviceLanguageIfNone(engine::Engine& engine) {
+    if (!textTable(engine)) LoadLanguage(engine, LanguageCodes::getLanguage(engine));
 }
 
 const TextLocalization::Table* TextLocalization::textTable(engine::Engine& engine) {

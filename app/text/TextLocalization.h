@@ -27,6 +27,9 @@ public:
     // Loads the language's table (a missing file keeps the table loaded before) and, for any
     // language but English, the English table as fallback. Always true.
     static bool LoadLanguage(engine::Engine& engine, std::string_view languageName);
+    // The device language's table, unless a table is loaded already (for what may start before
+    // any label has loaded one).
+    static void LoadDeviceLanguageIfNone(engine::Engine& engine);
     // The text for key with %1..%9 replaced by the replacements, when any are given.
     static std::string GetText(engine::Engine& engine, std::string_view key,
                                const std::vector<std::string>& replacements = {});

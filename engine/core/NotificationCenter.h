@@ -19,6 +19,7 @@
 
 #include "engine/core/Connection.h"
 #include "engine/core/Signal.h"
+#include "engine/core/StringHash.h"
 
 namespace engine {
 
@@ -48,14 +49,10 @@ public:
 
 private:
     using Channel = Signal<const Notification&>;
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     Channel* find(std::string_view name);
 
     // Channels are never erased, so a delivery's channel outlives its nested posts.
-    std::unordered_map<std::string, Channel, Hash, std::equal_to<>> channels_;
+    std::unordered_map<std::string, Channel, StringHash, std::equal_to<>> channels_;
     std::function<void(const Notification&)> hook_;
 };
 

@@ -1,12 +1,11 @@
 #include "engine/ui/FixedFontMetrics.h"
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 float FixedFontMetrics::lineWidth(std::string_view line, std::string_view, int pixelSize) const {
-    int characters = 0;
-    for (unsigned char c : line)
-        if ((c & 0xC0) != 0x80) ++characters;  // continuation bytes belong to the one before
-    return kAdvance * static_cast<float>(pixelSize) * static_cast<float>(characters);
+    return kAdvance * static_cast<float>(pixelSize) * static_cast<float>(utf8CharacterCount(line));
 }
 
 float FixedFontMetrics::lineHeight(std::string_view, int pixelSize) const {
